@@ -1,0 +1,136 @@
+// The console fonts of the machine: PSF files (version 1 or 2, plain or gzip-compressed) mapped to
+// code page 437 through their Unicode tables.
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "hooks.h"
+
+namespace mach {
+
+namespace {
+bool ReadAll(const std::string& path, std::vector<uint8_t>& data) {
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) return false;
+  uint8_t chunk[16384];
+  int n;
+  while ((n = gzread(f, chunk, sizeof chunk)) > 0) data.insert(data.end(), chunk, chunk + n);
+  gzclose(f);
+  return n == 0 && !data.empty();
+}
+
+uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+
+// Code point -> glyph index, from the Unicode table of the font.
+using UnicodeMap = std::map<char32_t, uint32_t>;
+
+void ReadPsf1Table(const std::vector<uint8_t>& d, size_t pos, uint32_t glyphs, UnicodeMap& map) {
+  for (uint32_t g = 0; g < glyphs && pos + 1 < d.size(); ++g) {
+    bool sequence = false;
+    while (pos + 1 < d.size()) {
+      const uint16_t u = static_cast<uint16_t>(d[pos] | d[pos + 1] << 8);
+      pos += 2;
+      if (u == 0xFFFF) break;
+      if (u == 0xFFFE) sequence = true;
+      else if (!sequence) map.emplace(u, g);
+    }
+  }
+}
+
+void ReadPsf2Table(const std::vector<uint8_t>& d, size_t pos, uint32_t glyphs, UnicodeMap& map) {
+  for (uint32_t g = 0; g < glyphs && pos < d.size(); ++g) {
+    bool sequence = false;
+    while (pos < d.size()) {
+      const uint8_t b = d[pos];
+      if (b == 0xFF) { ++pos; break; }
+      if (b == 0xFE) { sequence = true; ++pos; continue; }
+      char32_t c;
+      int extra;
+      if (b < 0x80) { c = b; extra = 0; }
+      else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
+      else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
+      else { c = b & 0x07; extra = 3; }
+      ++pos;
+      for (int k = 0; k < extra && pos < d.size(); ++k, ++pos) c = (c << 6) | (d[pos] & 0x3F);
+      if (!sequence) map.emplace(c, g);
+    }
+  }
+}
+}  // namespace
+
+bool LoadFont(const std::string& path, int height, Font& out) {
+  std::vector<uint8_t> d;
+  if (!ReadAll(path, d)) return false;
+  uint32_t glyphs, charSize, rows, width;
+  size_t glyphStart, tableStart;
+  bool hasTable;
+  bool psf2 = false;
+  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
+    glyphs = (d[2] & 0x01) ? 512 : 256;
+    charSize = d[3];
+    rows = charSize;
+    width = 8;
+    glyphStart = 4;
+    hasTable = (d[2] & 0x02) != 0;
+  } else if (d.size() >= 32 && Le32(d.data()) == 0x864AB572u) {
+    psf2 = true;
+    glyphStart = Le32(&d[8]);
+    hasTable = (Le32(&d[12]) & 1) != 0;
+    glyphs = Le32(&d[16]);
+    charSize = Le32(&d[20]);
+    rows = Le32(&d[24]);
+    width = Le32(&d[28]);
+  } else {
+    return false;
+  }
+  const uint32_t rowBytes = (width + 7) / 8;
+  if (rows != static_cast<uint32_t>(height) || width < 8 || rowBytes * rows > charSize || glyphs == 0 ||
+      glyphStart + static_cast<size_t>(glyphs) * charSize > d.size())
+    return false;
+  tableStart = glyphStart + static_cast<size_t>(glyphs) * charSize;
+
+  UnicodeMap map;
+  if (hasTable) {
+    if (psf2) ReadPsf2Table(d, tableStart, glyphs, map);
+    else ReadPsf1Table(d, tableStart, glyphs, map);
+  }
+  out = Font{};
+  out.height = height;
+  for (int b = 0; b < 256; ++b) {
+    uint32_t g = static_cast<uint32_t>(b) < glyphs ? b : 0;
+    if (hasTable) {
+      const char32_t want = b == 0 ? U' ' : cp437::ToUnicode[b];
+      auto it = map.find(want);
+      if (it != map.end()) g = it->second;
+      else if (b == 0 || b == 255) g = map.count(U' ') ? map[U' '] : g;
+    }
+    for (int r = 0; r < height; ++r) out.glyph[b][r] = d[glyphStart + g * charSize + r * rowBytes];
+  }
+  return true;
+}
+
+namespace {
+const Font& LoadOrDie(Font& font, bool& loaded, const char* path, int height) {
+  if (!loaded) {
+    if (!LoadFont(path, height, font)) {
+      std::fprintf(stderr, "Police de caractères illisible : %s\n", path);
+      font = Font{};
+      font.height = height;
+    }
+    loaded = true;
+  }
+  return font;
+}
+Font font8, font14;
+bool loaded8 = false, loaded14 = false;
+}  // namespace
+
+const Font& Font8() { return LoadOrDie(font8, loaded8, M().settings.font8Path, 8); }
+const Font& Font14() { return LoadOrDie(font14, loaded14, M().settings.font14Path, 14); }
+
+}  // namespace mach

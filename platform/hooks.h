@@ -1,0 +1,92 @@
+// What the parts of the machine offer each other (not used above the platform layer).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "machine.h"
+
+namespace mach {
+
+// --- program.cpp: ending a program from deep inside the machine.
+struct ProgramExit {
+  int code;
+};
+[[noreturn]] void EndProgram(int code);
+// A fatal run-time error: leaves graphics, writes one clear line naming the error and what it names
+// (on the text screen and on standard error), traces it and ends with the error number as exit code.
+[[noreturn]] void FatalRunError(int code, std::string_view what);
+std::string_view ErrorText(int code);  // French wording of a DOS / run-time error number
+
+// --- machine.cpp: creating or joining the shared machine.
+void MachineStart(const char* programName);
+void MachineStop();
+bool IsTopProgram();
+int MachineFd();  // the shared block's descriptor, inherited by a child
+// The environment variable through which Exec hands MachineFd to a child ("NAME=fd" is set in the
+// child's environment only).
+const char* MachineFdVariable();
+
+// --- clock.cpp: time and the heartbeat of every wait.
+// A program looked for input (KeyPressed, mouse function 3, a blocking wait): the script and the
+// window are served; once a program polls repeatedly without a Delay, each poll lets 1 ms of machine
+// time pass (and sleeps that long on the real clock), so that a waiting program neither freezes
+// virtual time nor spins a processor core.
+void Poll();
+// Delay: ms of machine time pass, the script and the window are served.
+void Sleep(uint32_t ms);
+uint64_t NowUs();
+uint32_t CentisSinceMidnight();  // the time of day of the machine clock
+
+// --- script.cpp: the input script.
+void ScriptStart();      // reads APIVOL_INPUT (each program of a chain shares the position)
+void ScriptPump();       // takes every line that can be taken now
+bool ScriptDone();       // no lines left
+void NoteShownText(std::string_view cp437);  // a text drawn by OutTextXY (for `until`)
+
+// --- keyboard.cpp: the BIOS buffer.
+bool PushKey(uint16_t code);   // false when the buffer is full
+bool KeyWaiting();
+uint16_t PopKey();             // 0 when empty
+void FlushKeys();
+
+// --- mouse.cpp: the driver's state from the host side (script, window).
+void MoveMouseTo(int x, int y);      // driver coordinates, clamped to the range
+void SetMouseButtons(uint8_t buttons);
+
+// --- snapshot.cpp: pictures of the screen.
+// Writes NAME.png (and NAME.txt in text mode) into the output directory.
+void Snapshot(std::string_view name);
+// The screen as shown, 32-bit RGB, width x height of the mode (640 x 350 in text mode).
+void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer);
+uint32_t PaletteRgb(int egaIndex);   // the 16 standard colours
+bool WritePng(const std::string& path, const uint32_t* rgb, int width, int height);
+
+// --- trace.cpp: the trace of the chain.
+bool TraceOn();
+// One line: machine time, program name, event, details (fields already tab-separated, UTF-8).
+void Trace(std::string_view event, std::string_view details);
+
+// --- font.cpp: the console fonts (PSF 1 or 2, plain or gzip), indexed by code page 437 byte.
+struct Font {
+  int height = 0;               // 8 or 14
+  uint8_t glyph[256][16] = {};  // rows, most significant bit leftmost
+};
+const Font& Font8();
+const Font& Font14();
+bool LoadFont(const std::string& path, int height, Font& out);
+
+// --- backend.cpp: the host side (window or nothing).
+void BackendStart();     // opens the window when this program owns it
+void BackendPump();      // host events into keyboard / mouse; presents when a frame is due
+void BackendWaitChild(int pid, int& status);  // the window stays alive while a child runs
+void BackendStop();
+bool BackendIsWindow();
+void SpeakerChanged();   // Sound / NoSound
+
+// --- display helpers shared by graphics and console (display.cpp).
+void SetTextMode();                  // 80 x 25, screen cleared
+bool SetGraphicsMode(int16_t driver, int16_t mode);  // false: no such mode; clears the screen
+void DisplayTouched();               // the picture changed
+
+}  // namespace mach

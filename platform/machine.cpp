@@ -1,0 +1,196 @@
+// Creating the machine (top program) or joining the parent's (child started by Exec).
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <string>
+
+#include "hooks.h"
+
+#ifndef APIVOL_FONT8_DEFAULT
+#define APIVOL_FONT8_DEFAULT "/usr/share/consolefonts/Uni2-VGA8.psf.gz"
+#endif
+#ifndef APIVOL_FONT14_DEFAULT
+#define APIVOL_FONT14_DEFAULT "/usr/share/consolefonts/Uni2-VGA14.psf.gz"
+#endif
+
+namespace mach {
+
+namespace {
+MachineState* state = nullptr;
+int stateFd = -1;
+bool topProgram = true;
+constexpr const char* MachineFdVar = "APIVOL_MACHINE_FD";
+
+const char* Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : nullptr;
+}
+
+void CopyPath(char* dest, const char* src) {
+  std::snprintf(dest, PathCapacity, "%s", src ? src : "");
+}
+
+// HH:MM:SS.hh (seconds and hundredths may be left out).
+bool ParseStart(const char* text, uint32_t& centis) {
+  unsigned h = 0, m = 0, s = 0, c = 0;
+  const int n = std::sscanf(text, "%u:%u:%u.%u", &h, &m, &s, &c);
+  if (n < 2 || h > 23 || m > 59 || s > 59 || c > 99) return false;
+  centis = ((h * 60 + m) * 60 + s) * 100 + c;
+  return true;
+}
+
+void ReadSettings(Settings& s) {
+  const char* screen = Env("APIVOL_SCREEN");
+  const bool displayAvailable = Env("DISPLAY") || Env("WAYLAND_DISPLAY");
+  s.screen = screen ? (std::strcmp(screen, "window") == 0 ? Screen::Window : Screen::Headless)
+                    : (displayAvailable ? Screen::Window : Screen::Headless);
+
+  const char* display = Env("APIVOL_DISPLAY");
+  s.adapter = Adapter::VGA;
+  if (display) {
+    if (!std::strcmp(display, "ega")) s.adapter = Adapter::EGA;
+    else if (!std::strcmp(display, "cga")) s.adapter = Adapter::CGA;
+    else if (!std::strcmp(display, "hercules")) s.adapter = Adapter::Hercules;
+  }
+  const char* mouse = Env("APIVOL_MOUSE");
+  s.mousePresent = !mouse || std::strcmp(mouse, "0") != 0;
+
+  const char* clock = Env("APIVOL_CLOCK");
+  s.virtualClock = clock ? std::strcmp(clock, "virtual") == 0 : s.screen == Screen::Headless;
+
+  const char* sound = Env("APIVOL_SOUND");
+  s.soundOn = !sound || std::strcmp(sound, "0") != 0;
+
+  const char* seed = Env("APIVOL_SEED");
+  s.seedGiven = seed != nullptr;
+  s.seed = seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 0;
+
+  const char* idle = Env("APIVOL_IDLE");
+  s.idleMs = idle ? static_cast<uint32_t>(std::strtod(idle, nullptr) * 1000.0) : 60000;
+
+  const char* start = Env("APIVOL_START");
+  uint32_t centis = 0;
+  if (start && ParseStart(start, centis)) {
+    s.startCentis = centis;
+  } else if (s.virtualClock) {
+    s.startCentis = 10 * 3600 * 100;
+  } else {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    s.startCentis = static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
+                                          ts.tv_nsec / 10000000);
+  }
+
+  const char* out = Env("APIVOL_OUT");
+  std::string outDir;
+  if (out) {
+    char* real = realpath(out, nullptr);
+    outDir = real ? real : out;
+    std::free(real);
+  }
+  CopyPath(s.outDir, outDir.c_str());
+
+  const char* printer = Env("APIVOL_PRINTER");
+  std::string printerPath;
+  if (!printer) {
+    char cwd[PathCapacity];
+    printerPath = std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/LPT1.PRN";
+  } else if (std::strcmp(printer, "none") != 0) {
+    printerPath = printer;
+    if (printerPath[0] != '/') {
+      char cwd[PathCapacity];
+      printerPath = std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + printerPath;
+    }
+  }
+  CopyPath(s.printerPath, printerPath.c_str());
+
+  const char* input = Env("APIVOL_INPUT");
+  std::string script;
+  if (input) {
+    char* real = realpath(input, nullptr);
+    script = real ? real : input;
+    std::free(real);
+  }
+  CopyPath(s.scriptPath, script.c_str());
+
+  const char* f8 = Env("APIVOL_FONT8");
+  const char* f14 = Env("APIVOL_FONT14");
+  CopyPath(s.font8Path, f8 ? f8 : APIVOL_FONT8_DEFAULT);
+  CopyPath(s.font14Path, f14 ? f14 : APIVOL_FONT14_DEFAULT);
+}
+
+void* MapState(int fd) {
+  void* p = mmap(nullptr, sizeof(MachineState), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+}  // namespace
+
+MachineState& M() { return *state; }
+
+bool IsTopProgram() { return topProgram; }
+int MachineFd() { return stateFd; }
+
+MachineLock::MachineLock() {
+  uint32_t expected = 0;
+  while (!state->chain.lock.compare_exchange_weak(expected, 1, std::memory_order_acquire)) {
+    expected = 0;
+    usleep(50);
+  }
+}
+MachineLock::~MachineLock() { state->chain.lock.store(0, std::memory_order_release); }
+
+void MachineStart(const char* programName) {
+  if (state) return;
+  const char* inherited = Env(MachineFdVar);
+  if (inherited) {
+    const int fd = std::atoi(inherited);
+    void* p = MapState(fd);
+    if (p && static_cast<MachineState*>(p)->magic == MachineMagic &&
+        static_cast<MachineState*>(p)->size == sizeof(MachineState)) {
+      state = static_cast<MachineState*>(p);
+      stateFd = fd;
+      topProgram = false;
+      return;
+    }
+    if (p) munmap(p, sizeof(MachineState));
+  }
+  const int fd = memfd_create("apivol-machine", 0);
+  if (fd < 0 || ftruncate(fd, sizeof(MachineState)) != 0) {
+    std::fprintf(stderr, "%s: impossible de créer la machine\n", programName);
+    std::exit(1);
+  }
+  void* p = MapState(fd);
+  if (!p) {
+    std::fprintf(stderr, "%s: impossible de créer la machine\n", programName);
+    std::exit(1);
+  }
+  state = new (p) MachineState{};
+  stateFd = fd;
+  topProgram = true;
+  state->magic = MachineMagic;
+  state->size = sizeof(MachineState);
+  ReadSettings(state->settings);
+  state->mouse.maxX = 639;
+  state->mouse.maxY = 199;
+  state->mouse.x = 320;
+  state->mouse.y = 100;
+  state->script.line = 1;
+  SetTextMode();
+}
+
+const char* MachineFdVariable() { return MachineFdVar; }
+
+void MachineStop() {
+  if (!state) return;
+  munmap(state, sizeof(MachineState));
+  state = nullptr;
+}
+
+}  // namespace mach

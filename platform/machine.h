@@ -1,0 +1,125 @@
+// The state of the emulated PC that every program of a chain shares.
+//
+// The top program of a chain creates it in a shared memory block; a child started through Exec
+// attaches to the same block, so that the screen, the keyboard buffer, the mouse, the clock, the
+// speaker and the input script are one machine for the whole chain. Only one program of a chain runs
+// at a time (the parent waits in Exec), so the state needs no locking except between the window
+// owner's event pump and a running child (see MachineLock).
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+namespace mach {
+
+constexpr int MaxWidth = 720;   // Hercules is the widest mode
+constexpr int MaxHeight = 480;  // VGA mode 2 is the tallest mode
+constexpr int TextCols = 80;
+constexpr int TextRows = 25;
+constexpr int KeyBufferSize = 16;
+constexpr int PathCapacity = 1024;
+
+enum class Screen : uint8_t { Headless, Window };
+enum class Adapter : uint8_t { VGA, EGA, CGA, Hercules };
+
+struct Cell {
+  uint8_t ch;    // code page 437 character
+  uint8_t attr;  // low nibble ink, bits 4-6 background, bit 7 blink
+};
+
+struct Settings {
+  Screen screen;
+  Adapter adapter;
+  bool mousePresent;
+  bool virtualClock;
+  bool soundOn;
+  bool seedGiven;
+  uint32_t seed;
+  uint32_t idleMs;
+  uint32_t startCentis;             // clock at start, hundredths of a second since midnight
+  char outDir[PathCapacity];        // empty: no snapshots, no trace
+  char printerPath[PathCapacity];   // empty: no printer
+  char scriptPath[PathCapacity];    // empty: no script
+  char font8Path[PathCapacity];
+  char font14Path[PathCapacity];
+};
+
+struct Display {
+  bool graphics;            // false: 80 x 25 text screen
+  int16_t driver, mode;     // BGI numbers of the open mode (when graphics)
+  int16_t width, height;    // pixels of the open mode
+  uint8_t colours;          // 16, 4 or 2
+  uint8_t rgbIndex[16];     // for each pixel value, the index into the 16-colour EGA/CGA palette
+  uint32_t generation;      // bumped on every change, so a presenter knows what to redraw
+  uint8_t vram[MaxWidth * MaxHeight];  // one byte a pixel, the pixel value of the mode
+  Cell text[TextRows][TextCols];
+  uint8_t cursorX, cursorY;  // 1-based column and row
+  uint8_t textAttr;
+};
+
+struct Keyboard {
+  uint16_t keys[KeyBufferSize];  // scan code << 8 | ASCII (ASCII 0 for extended keys)
+  uint8_t head, count;
+  uint32_t taken;                // keys read or flushed so far (the script waits on it)
+};
+
+struct Mouse {
+  bool reset;                    // function 0 was called
+  int16_t x, y;                  // driver coordinates
+  uint8_t buttons;               // bit 0 left, bit 1 right
+  int16_t shown;                 // show count: the pointer is visible when > 0
+  int16_t minX, maxX, minY, maxY;
+  uint32_t downReads;            // reads through function 3 that saw a button down
+};
+
+struct Clock {
+  uint64_t nowUs;                // machine time since start, microseconds
+  uint64_t lastDelayUs;          // machine time of the last Delay
+  uint32_t pollsSinceDelay;      // polls with no Delay in between (a spinning program)
+  uint64_t lastInputUs;          // machine time when the script last gave input
+};
+
+struct ScriptState {
+  uint32_t line;                 // 1-based number of the next line to take
+  bool finished;                 // no lines left
+  uint8_t waiting;               // what the current line waits for (script.cpp)
+  uint64_t waitUntilUs;
+  uint32_t waitKeysTaken;
+  uint32_t waitDownReads;
+  char untilText[256];           // code page 437 text that an `until` line waits for
+  bool untilSeen;
+};
+
+struct Chain {
+  std::atomic<uint32_t> lock;    // between the window owner's event pump and a child
+  std::atomic<bool> quit;        // the window was closed: every program ends at once
+  int32_t depth;                 // 0 for the top program
+  uint32_t windowPid;            // process that owns the window (0: none)
+};
+
+struct MachineState {
+  uint32_t magic;
+  uint32_t size;
+  Settings settings;
+  Display display;
+  Keyboard keyboard;
+  Mouse mouse;
+  Clock clock;
+  ScriptState script;
+  Chain chain;
+  uint16_t soundHz;              // 0: silent
+};
+
+constexpr uint32_t MachineMagic = 0x41504956;  // "APIV"
+
+// The machine of this program (valid after MachineStart).
+MachineState& M();
+
+// Short critical section against the window owner's event pump.
+struct MachineLock {
+  MachineLock();
+  ~MachineLock();
+  MachineLock(const MachineLock&) = delete;
+  MachineLock& operator=(const MachineLock&) = delete;
+};
+
+}  // namespace mach

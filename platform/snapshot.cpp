@@ -1,0 +1,124 @@
+// Pictures of the screen: the image as shown, PNG files and the text dump of the text screen.
+#include <png.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "hooks.h"
+
+namespace mach {
+
+uint32_t PaletteRgb(int i) {
+  static constexpr uint32_t Rgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  return Rgb[i & 15];
+}
+
+namespace {
+// The mouse pointer as the driver draws it over the picture: an arrow in graphics mode.
+constexpr uint16_t ArrowMask[11] = {0x8000, 0xC000, 0xE000, 0xF000, 0xF800, 0xFC00,
+                                    0xFE00, 0xF800, 0xD800, 0x8C00, 0x0C00};
+constexpr uint16_t ArrowInk[11] = {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00,
+                                   0x7000, 0x5000, 0x0800, 0x0400, 0x0000};
+
+void DrawPointer(uint32_t* rgb, int width, int height) {
+  const Display& d = M().display;
+  const Mouse& m = M().mouse;
+  if (!m.reset || m.shown <= 0) return;
+  if (d.graphics) {
+    for (int r = 0; r < 11; ++r)
+      for (int c = 0; c < 16; ++c) {
+        const int x = m.x + c, y = m.y + r;
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        if (ArrowMask[r] & (0x8000 >> c)) rgb[y * width + x] = (ArrowInk[r] & (0x8000 >> c)) ? 0xFFFFFF : 0x000000;
+      }
+  } else {
+    // In text mode the pointer inverts the cell under it.
+    const int col = m.x / 8, row = m.y / 8;
+    if (col < 0 || col >= TextCols || row < 0 || row >= TextRows) return;
+    for (int y = row * 14; y < row * 14 + 14; ++y)
+      for (int x = col * 8; x < col * 8 + 8; ++x) rgb[y * width + x] ^= 0xFFFFFF;
+  }
+}
+}  // namespace
+
+void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer) {
+  const Display& d = M().display;
+  width = d.width;
+  height = d.height;
+  if (d.graphics) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        rgb[y * width + x] = PaletteRgb(d.rgbIndex[d.vram[y * MaxWidth + x] & 15]);
+  } else {
+    const Font& font = Font14();
+    for (int row = 0; row < TextRows; ++row)
+      for (int col = 0; col < TextCols; ++col) {
+        const Cell c = d.text[row][col];
+        const uint32_t ink = PaletteRgb(c.attr & 15), back = PaletteRgb((c.attr >> 4) & 7);
+        for (int r = 0; r < 14; ++r) {
+          const uint8_t bits = font.glyph[c.ch][r];
+          uint32_t* line = rgb + (row * 14 + r) * width + col * 8;
+          for (int k = 0; k < 8; ++k) line[k] = (bits & (0x80 >> k)) ? ink : back;
+        }
+      }
+  }
+  if (withPointer) DrawPointer(rgb, width, height);
+}
+
+bool WritePng(const std::string& path, const uint32_t* rgb, int width, int height) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = rgb[y * width + x];
+      row[x * 3] = static_cast<uint8_t>(p >> 16);
+      row[x * 3 + 1] = static_cast<uint8_t>(p >> 8);
+      row[x * 3 + 2] = static_cast<uint8_t>(p);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+void Snapshot(std::string_view name) {
+  const char* dir = M().settings.outDir;
+  if (!dir[0]) return;
+  const std::string base = std::string(dir) + "/" + std::string(name);
+  std::vector<uint32_t> rgb(static_cast<size_t>(MaxWidth) * MaxHeight);
+  int width = 0, height = 0;
+  RenderScreen(rgb.data(), width, height, false);
+  WritePng(base + ".png", rgb.data(), width, height);
+  if (!M().display.graphics) {
+    std::string text;
+    for (const auto& row : M().display.text) {
+      std::string line;
+      for (const auto& c : row) line += static_cast<char>(c.ch);
+      text += cp437::ToUtf8Symbols(line);
+      text += '\n';
+    }
+    if (FILE* f = std::fopen((base + ".txt").c_str(), "wb")) {
+      std::fwrite(text.data(), 1, text.size(), f);
+      std::fclose(f);
+    }
+  }
+}
+
+}  // namespace mach

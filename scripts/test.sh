@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the package twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
+# the whole test suite on both.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh"
+jobs="$(nproc 2>/dev/null || echo 2)"
+run_suite() {
+  local dir="$1"; shift
+  cmake -S "$root" -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+run_suite "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite "$root/build/tests-sanitized" -DCMAKE_BUILD_TYPE=Debug -DAPIVOL_SANITIZE=ON
+echo "Tous les tests sont passés."

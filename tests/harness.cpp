@@ -1,0 +1,183 @@
+// Headless runs of the package's programs for the tests.
+#include "harness.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace harness {
+
+namespace {
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    const size_t tab = line.find('\t', start);
+    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return out;
+}
+}  // namespace
+
+std::string TempDir(const std::string& tag) {
+  std::string pattern = (fs::temp_directory_path() / ("apivol-" + tag + "-XXXXXX")).string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) return {};
+  return buf.data();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string TestProgram(const std::string& name) { return std::string(APIVOL_TESTBIN) + "/" + name; }
+std::string PackageProgram(const std::string& name) { return std::string(APIVO_DIR) + "/" + name; }
+std::string SourcePath(const std::string& relative) { return std::string(APIVOL_SOURCE_DIR) + "/" + relative; }
+
+std::vector<std::vector<std::string>> Run::Events(const std::string& event) const {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& line : trace) {
+    auto fields = SplitTabs(line);
+    if (fields.size() >= 3 && fields[2] == event) out.emplace_back(fields.begin() + 3, fields.end());
+  }
+  return out;
+}
+
+bool Run::Shows(const std::string& text) const {
+  for (const char* event : {"text", "write"})
+    for (const auto& fields : Events(event))
+      if (!fields.empty() && fields.back().find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::string> Run::TextDump(const std::string& name) const {
+  std::vector<std::string> rows;
+  std::istringstream s(ReadFile(outDir + "/" + name + ".txt"));
+  std::string line;
+  while (std::getline(s, line)) rows.push_back(line);
+  return rows;
+}
+
+Run::Picture Run::Snap(const std::string& name) const {
+  Picture p;
+  const std::string path = outDir + "/" + name + ".png";
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return p;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return Picture{};
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  png_set_strip_alpha(png);
+  png_set_expand(png);
+  png_read_update_info(png, info);
+  const int w = static_cast<int>(png_get_image_width(png, info));
+  const int h = static_cast<int>(png_get_image_height(png, info));
+  const size_t rowBytes = png_get_rowbytes(png, info);
+  std::vector<uint8_t> row(rowBytes);
+  p.width = w;
+  p.height = h;
+  p.rgb.resize(static_cast<size_t>(w) * h);
+  const int channels = static_cast<int>(rowBytes / w);
+  for (int y = 0; y < h; ++y) {
+    png_read_row(png, row.data(), nullptr);
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* px = &row[x * channels];
+      p.rgb[static_cast<size_t>(y) * w + x] =
+          channels >= 3 ? (px[0] << 16 | px[1] << 8 | px[2]) : (px[0] << 16 | px[0] << 8 | px[0]);
+    }
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return p;
+}
+
+Run RunHeadless(const Options& o) {
+  Run run;
+  run.outDir = TempDir("out");
+  const std::string work = o.workDir.empty() ? TempDir("work") : o.workDir;
+  std::string scriptPath;
+  if (!o.script.empty()) {
+    scriptPath = run.outDir + "/input.script";
+    WriteFile(scriptPath, o.script);
+  }
+  std::map<std::string, std::string> env = {
+      {"APIVOL_SCREEN", "headless"}, {"APIVOL_CLOCK", "virtual"}, {"APIVOL_SEED", "1"},
+      {"APIVOL_SOUND", "0"},         {"APIVOL_IDLE", "5"},        {"APIVOL_OUT", run.outDir}};
+  if (!scriptPath.empty()) env["APIVOL_INPUT"] = scriptPath;
+  for (const auto& [k, v] : o.env) env[k] = v;
+
+  const std::string errPath = run.outDir + "/stderr.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The run starts a machine of its own.
+    unsetenv("APIVOL_MACHINE_FD");
+    for (const auto& [k, v] : env) {
+      if (v.empty()) unsetenv(k.c_str());
+      else setenv(k.c_str(), v.c_str(), 1);
+    }
+    if (chdir(work.c_str()) != 0) _exit(126);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err >= 0) dup2(err, 2);
+    const int devnull = open("/dev/null", O_RDWR);
+    if (devnull >= 0) { dup2(devnull, 0); dup2(devnull, 1); }
+    setpgid(0, 0);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(o.program.c_str()));
+    for (const auto& a : o.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(o.program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeoutSeconds);
+  while (true) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << o.program << " did not end within " << o.timeoutSeconds << " s";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  std::istringstream trace(ReadFile(run.outDir + "/trace.log"));
+  std::string line;
+  while (std::getline(trace, line)) run.trace.push_back(line);
+  run.stderrText = ReadFile(errPath);
+  return run;
+}
+
+}  // namespace harness

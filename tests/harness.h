@@ -1,0 +1,55 @@
+// Running programs of the package headless, as a person would through an input script, and reading
+// back what the machine recorded: the trace, the snapshots and the text dumps.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+struct Run {
+  int exitCode = -1;
+  std::string outDir;                 // APIVOL_OUT of the run
+  std::vector<std::string> trace;     // lines of trace.log
+  std::string stderrText;
+
+  // Trace lines whose event (third field) is `event`, as their fields after the event.
+  std::vector<std::vector<std::string>> Events(const std::string& event) const;
+  // True when some `text` or `write` event shows `text` (UTF-8).
+  bool Shows(const std::string& text) const;
+  // The text dump NAME.txt (UTF-8 rows), empty when missing.
+  std::vector<std::string> TextDump(const std::string& name) const;
+  // The snapshot NAME.png as 0xRRGGBB pixels; width and height 0 when missing.
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+    uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+  };
+  Picture Snap(const std::string& name) const;
+};
+
+struct Options {
+  std::string program;                // path of the executable
+  std::vector<std::string> args;
+  std::string script;                 // input script text ("" none)
+  std::string workDir;                // current directory of the run ("" a fresh temporary one)
+  std::map<std::string, std::string> env;  // APIVOL_* settings beside the defaults below
+  int timeoutSeconds = 120;
+};
+
+// Runs one program headless: APIVOL_SCREEN=headless, APIVOL_CLOCK=virtual, APIVOL_SEED=1,
+// APIVOL_SOUND=0, APIVOL_IDLE=5 unless Options::env says otherwise; APIVOL_OUT a fresh directory.
+Run RunHeadless(const Options& options);
+
+// A fresh empty temporary directory.
+std::string TempDir(const std::string& tag);
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// Paths of the build: test programs, the installation directory, the sources.
+std::string TestProgram(const std::string& name);   // APIVOL_TESTBIN/name
+std::string PackageProgram(const std::string& name); // APIVO_DIR/name
+std::string SourcePath(const std::string& relative);
+
+}  // namespace harness
