@@ -1,18 +1,148 @@
-// The host side of the machine: nothing at all when headless (first version).
+// The host side of the machine: the window when this program owns it, else nothing at all.
+//
+// The top program of a chain opens the window when the settings ask for one (and the build has SDL2);
+// a child started by Exec has no window of its own: it draws into the shared screen, and while it
+// runs, the window owner waits in BackendWaitChild, serving the window for it. Closing the window
+// ends the whole chain at once: every program ends where it stands, without going on after its child.
+#include <errno.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "hooks.h"
+#include "program.h"
+#if APIVOL_HAVE_SDL
+#include "window_host.h"
+#endif
 
 namespace mach {
 
-void BackendStart() {}
-void BackendPump() {}
-void BackendWaitChild(int pid, int& status) {
-  while (waitpid(pid, &status, 0) < 0) {
+namespace {
+constexpr uint64_t PumpIntervalUs = 5000;  // host events are taken at most this often
+constexpr uint64_t OwnerWaitUs = 4000;     // the window owner serves a running child this often
+constexpr uint64_t ChainWaitUs = 10000;    // a child of a windowed chain checks for the end this often
+constexpr uint64_t GraceUs = 400000;       // a child given to end by itself, then to a SIGTERM
+
+bool windowOpen = false;
+uint64_t lastPumpUs = 0;
+
+uint64_t HostUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000u + static_cast<uint64_t>(ts.tv_nsec) / 1000u;
+}
+
+void SleepUs(uint64_t us) {
+  timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+  nanosleep(&ts, nullptr);
+}
+
+// Serves the window: host events in, a frame out when one is due. False once the window was closed.
+bool ServeWindow(bool always) {
+#if APIVOL_HAVE_SDL
+  const uint64_t now = HostUs();
+  if (!always && now - lastPumpUs < PumpIntervalUs) return true;
+  lastPumpUs = now;
+  if (!window::PumpEvents()) return false;
+  window::PresentIfDue();
+#endif
+  return true;
+}
+
+// The window was closed: it disappears and every program of the chain is to end.
+void WindowClosed() {
+#if APIVOL_HAVE_SDL
+  window::HideScreen();
+#endif
+  M().chain.quit.store(true);
+}
+
+// True once the child has ended (reaped into status), waiting at most `us`.
+bool Reaped(int pid, int& status, uint64_t us) {
+  const uint64_t end = HostUs() + us;
+  while (true) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno == ECHILD)) return true;
+    if (HostUs() >= end) return false;
+    SleepUs(2000);
   }
 }
-void BackendStop() {}
-bool BackendIsWindow() { return false; }
+
+// The chain is ending: the child ends at its next poll; one that does not is ended from outside.
+void EndChild(int pid, int& status) {
+  if (Reaped(pid, status, GraceUs)) return;
+  kill(pid, SIGTERM);
+  if (Reaped(pid, status, GraceUs)) return;
+  kill(pid, SIGKILL);
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+}  // namespace
+
+void BackendStart() {
+#if APIVOL_HAVE_SDL
+  if (M().settings.screen != Screen::Window || !IsTopProgram()) return;
+  std::string error;
+  if (!window::OpenScreen(error)) {
+    std::fprintf(stderr, "%s: impossible d'ouvrir la fenêtre (%s) ; APIVOL_SCREEN=headless fait tourner le programme sans fenêtre\n",
+                 ProgramName(), error.c_str());
+    EndProgram(1);
+  }
+  window::OpenSpeaker();
+  windowOpen = true;
+  M().chain.windowPid = static_cast<uint32_t>(getpid());
+#endif
+}
+
+void BackendPump() {
+  if (!windowOpen) return;
+  if (!ServeWindow(false)) {
+    WindowClosed();
+    EndProgram(0);
+  }
+}
+
+void BackendWaitChild(int pid, int& status) {
+  if (!windowOpen && M().chain.windowPid == 0) {
+    // No window in the chain: nothing to serve while the child runs.
+    while (waitpid(pid, &status, 0) < 0) {
+      if (errno != EINTR) return;
+    }
+    return;
+  }
+  while (true) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) break;
+    if (windowOpen && !ServeWindow(true)) WindowClosed();
+    if (M().chain.quit.load()) {
+      EndChild(pid, status);
+      EndProgram(0);
+    }
+    SleepUs(windowOpen ? OwnerWaitUs : ChainWaitUs);
+  }
+  // The child ended because the chain is ending: this program does not go on either.
+  if (M().chain.quit.load()) EndProgram(0);
+}
+
+void BackendStop() {
+  if (!windowOpen) return;
+#if APIVOL_HAVE_SDL
+  window::CloseSpeaker();
+  window::CloseScreen();
+#endif
+  windowOpen = false;
+  M().chain.windowPid = 0;
+}
+
+// Chain-wide: the screen of this chain is a window (owned by this program or by a parent).
+bool BackendIsWindow() { return windowOpen || M().chain.windowPid != 0; }
+
+// The speaker's audio callback reads the shared frequency itself.
 void SpeakerChanged() {}
 
 }  // namespace mach

@@ -20,7 +20,9 @@ extern uint8_t FileMode;
 
 struct DosFile {
   std::string name;        // the DOS name given to Assign
-  int handle = -1;         // host file descriptor, -1 when closed
+  bool assigned = false;   // Assign was called
+  bool open = false;       // between Reset / Rewrite and Close
+  int handle = -1;         // host file descriptor, -1 when closed (and for the printer)
   bool printer = false;    // LPT1 / PRN
   bool writing = false;    // opened by Rewrite: written beside the file, put in place by Close
   uint16_t recSize = 128;
@@ -30,7 +32,10 @@ struct DosFile {
 
 void Assign(DosFile& f, std::string_view dosName);
 void Reset(DosFile& f, uint16_t recSize = 128);    // open an existing file (FileMode)
-void Rewrite(DosFile& f, uint16_t recSize = 128);  // create or empty a file, write-only
+// Create or empty a file. The new contents are written to a hidden file beside it; Close (or the end
+// of the program, for a file left open) syncs it and renames it over the old file, so that the old
+// file stays whole until then, even if the program is killed. A file whose writing failed is dropped.
+void Rewrite(DosFile& f, uint16_t recSize = 128);
 void Close(DosFile& f);
 // Count is in records. Without a result pointer a short transfer is an error (100 reading, 101
 // writing); with one, the number of whole records moved is stored there.
@@ -48,5 +53,15 @@ bool IOChecks();
 
 // The host path of a DOS path, found without regard to case where it exists (for new files, the
 // existing directories are matched and the last component is kept as written). Empty when a
-// directory on the way does not exist.
+// directory on the way does not exist. '\' and '/' separate, a drive prefix "X:" is ignored,
+// trailing blanks are dropped, "\X\Y" is the host's /X/Y (matched from '/'), a relative path is
+// relative to the current directory; a last component NAME.EXE that does not exist names the host
+// executable NAME. Texts are code page 437 on the DOS side and UTF-8 on the host side.
 std::string HostPath(std::string_view dosPath);
+// The DOS text of a host absolute path: "C:" and the path with '/' turned into '\'.
+std::string DosPath(std::string_view hostPath);
+
+namespace dosfiles {
+// At the end of a program: puts the files still open for writing in place, ends the print job.
+void FinishOpenFiles();
+}

@@ -10,7 +10,8 @@
 // Drivers and modes, as DetectGraph reports them and InitGraph takes them.
 constexpr int16_t Detect = 0, CGA = 1, EGA = 3, HercMono = 7, VGA = 9;
 constexpr int16_t CGAC1 = 1, CGAHi = 4, EGAHi = 1, HercMonoHi = 0, VGAHi = 2;
-constexpr int16_t grOk = 0, grNotDetected = -2, grInvalidDriver = -4, grInvalidMode = -10;
+constexpr int16_t grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grInvalidDriver = -4,
+                  grFontNotFound = -8, grInvalidMode = -10, grError = -11;
 
 // Fill patterns.
 constexpr uint16_t EmptyFill = 0, SolidFill = 1, LineFill = 2, LtSlashFill = 3, SlashFill = 4,
@@ -61,9 +62,12 @@ void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadiu
 void PieSlice(int x, int y, int startAngle, int endAngle, int radius);
 void FloodFill(int x, int y, uint16_t border);
 
-// Image buffers: a 16-bit width - 1, a 16-bit height - 1, then the rows in the driver's layout
-// (EGA: per row the four bit planes one after the other, ceil(width / 8) bytes each; CGA: packed
-// 2 bits a pixel in mode 1, 1 bit in mode 4; Hercules: 1 bit a pixel).
+// Image buffers: a 16-bit width - 1, a 16-bit height - 1 (little-endian), then the rows in the
+// driver's layout (EGA: per row the four bit planes one after the other, plane 0 first, ceil(width / 8)
+// bytes each; CGA: packed 2 bits a pixel in mode 1, 1 bit in mode 4; Hercules: 1 bit a pixel), the
+// leftmost pixel in the high bits. ImageSize is 4 + rows x row bytes (0, and GraphResult grError,
+// above 65535). GetImage reads pixels outside the screen as 0; PutImage leaves out the pixels that
+// fall outside the screen and puts the rest.
 uint16_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, void* bitmap);
 void PutImage(int x, int y, const void* bitmap, uint16_t op);

@@ -60,6 +60,8 @@ struct Keyboard {
   uint16_t keys[KeyBufferSize];  // scan code << 8 | ASCII (ASCII 0 for extended keys)
   uint8_t head, count;
   uint32_t taken;                // keys read or flushed so far (the script waits on it)
+  std::atomic<uint32_t> lock;    // the buffer's own lock: the window owner's pump may push while a
+                                 // child reads (keyboard.cpp)
 };
 
 struct Mouse {
@@ -69,13 +71,15 @@ struct Mouse {
   int16_t shown;                 // show count: the pointer is visible when > 0
   int16_t minX, maxX, minY, maxY;
   uint32_t downReads;            // reads through function 3 that saw a button down
+  uint32_t reads;                // reads through function 3
 };
 
 struct Clock {
   uint64_t nowUs;                // machine time since start, microseconds
   uint64_t lastDelayUs;          // machine time of the last Delay
   uint32_t pollsSinceDelay;      // polls with no Delay in between (a spinning program)
-  uint64_t lastInputUs;          // machine time when the script last gave input
+  uint64_t waitedUs;             // machine time spent waiting for input since the script last moved on
+  uint64_t realStartNs;          // host monotonic clock at the chain's start (real clock; 0 not yet)
 };
 
 struct ScriptState {
@@ -85,8 +89,19 @@ struct ScriptState {
   uint64_t waitUntilUs;
   uint32_t waitKeysTaken;
   uint32_t waitDownReads;
+  uint16_t pendingKey;           // a key that the full buffer has not accepted yet
+  uint8_t clickButton;           // the button that a click releases
+  uint8_t pressButton;           // a press held back until the program has seen the last release
+  bool pressIsClick;
+  bool releaseUnseen;            // the script let a button go and the program has not read it since
+  uint32_t releaseReads;         // function 3 reads when it did
+  uint32_t typeLine;             // the `type` line being typed (0: none)
+  uint32_t typeOffset;           // byte offset of its next character in the line
+  uint32_t untilLine;            // the `until` line whose text is being watched for (0: none)
   char untilText[256];           // code page 437 text that an `until` line waits for
   bool untilSeen;
+  uint8_t endCode;               // the run was ended (end, idle, until timeout): every program of the
+                                 // chain ends with this code at its next poll
 };
 
 struct Chain {

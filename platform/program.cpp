@@ -10,6 +10,7 @@
 #include "crt.h"
 #include "cp437.h"
 #include "dos.h"
+#include "files.h"
 #include "hooks.h"
 
 namespace dosargs {
@@ -81,6 +82,7 @@ int RunProgram(int argc, char** argv, const char* name, void (*body)()) {
   } catch (const mach::ProgramExit& e) {
     code = e.code;
   }
+  dosfiles::FinishOpenFiles();
   NoSound();
   mach::BackendStop();
   std::fflush(stdout);

@@ -18,14 +18,14 @@ struct PString {
 
   void assign(std::string_view s) {
     const size_t n = std::min(s.size(), N);
-    std::memcpy(bytes + 1, s.data(), n);
+    if (n) std::memcpy(bytes + 1, s.data(), n);
     bytes[0] = static_cast<uint8_t>(n);
   }
   PString& operator=(std::string_view s) { assign(s); return *this; }
   PString& operator+=(std::string_view s) {
     const size_t room = N - bytes[0];
     const size_t n = std::min(s.size(), room);
-    std::memcpy(bytes + 1 + bytes[0], s.data(), n);
+    if (n) std::memcpy(bytes + 1 + bytes[0], s.data(), n);
     bytes[0] = static_cast<uint8_t>(bytes[0] + n);
     return *this;
   }

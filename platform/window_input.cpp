@@ -1,0 +1,188 @@
+// Host input into the machine: the window's keys, text and mouse become the PC's keyboard buffer and
+// mouse driver state, for whichever program of the chain runs.
+//
+// Keys without a character (arrows, function keys, ...) reach the package as extended keys (0 then
+// the PC scan code); characters come from the host's text input, so that the host's keyboard layout
+// applies (a French keyboard types é è à ç ù £ as their code page 437 bytes). F11 and Alt+ENTREE
+// switch the window to full screen and back and never reach the package. While the input script
+// still has lines, live input is left aside: the script plays first, then live input follows.
+#include <SDL.h>
+
+#include <string>
+
+#include "cp437.h"
+#include "hooks.h"
+#include "window_host.h"
+
+namespace mach::window {
+
+namespace {
+constexpr uint16_t Extended(uint8_t scan) { return static_cast<uint16_t>(scan << 8); }
+
+// The PC scan code of the key that types an ASCII letter, digit or space (US layout, as the BIOS
+// reports it), 0 for other characters.
+uint8_t ScanOf(uint8_t ch) {
+  static constexpr uint8_t Letters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+  if (ch >= 'a' && ch <= 'z') return Letters[ch - 'a'];
+  if (ch >= 'A' && ch <= 'Z') return Letters[ch - 'A'];
+  if (ch >= '1' && ch <= '9') return static_cast<uint8_t>(0x02 + (ch - '1'));
+  if (ch == '0') return 0x0B;
+  if (ch == ' ') return 0x39;
+  return 0;
+}
+
+// The BIOS code of a host key that types no character, 0 when the key is left to the text input
+// (or is no key of the PC).
+uint16_t KeyCode(const SDL_Keysym& k) {
+  const bool shift = k.mod & KMOD_SHIFT, ctrl = k.mod & KMOD_CTRL, alt = k.mod & KMOD_ALT;
+  const bool numLock = k.mod & KMOD_NUM;
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) {
+    const int i = static_cast<int>(k.sym - SDLK_F1);
+    if (alt) return Extended(static_cast<uint8_t>(0x68 + i));
+    if (ctrl) return Extended(static_cast<uint8_t>(0x5E + i));
+    if (shift) return Extended(static_cast<uint8_t>(0x54 + i));
+    return Extended(static_cast<uint8_t>(0x3B + i));
+  }
+  switch (k.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 0x1C0D;
+    case SDLK_ESCAPE: return 0x011B;
+    case SDLK_BACKSPACE: return 0x0E08;
+    case SDLK_TAB: return shift ? Extended(0x0F) : 0x0F09;
+    case SDLK_F12: return Extended(0x86);
+    case SDLK_UP: return Extended(0x48);
+    case SDLK_DOWN: return Extended(0x50);
+    case SDLK_LEFT: return Extended(0x4B);
+    case SDLK_RIGHT: return Extended(0x4D);
+    case SDLK_HOME: return Extended(0x47);
+    case SDLK_END: return Extended(0x4F);
+    case SDLK_PAGEUP: return Extended(0x49);
+    case SDLK_PAGEDOWN: return Extended(0x51);
+    case SDLK_INSERT: return Extended(0x52);
+    case SDLK_DELETE: return Extended(0x53);
+    default: break;
+  }
+  // The keypad without Num Lock is a second set of arrows; with it, it types digits (text input).
+  if (!numLock) {
+    switch (k.sym) {
+      case SDLK_KP_8: return Extended(0x48);
+      case SDLK_KP_2: return Extended(0x50);
+      case SDLK_KP_4: return Extended(0x4B);
+      case SDLK_KP_6: return Extended(0x4D);
+      case SDLK_KP_7: return Extended(0x47);
+      case SDLK_KP_1: return Extended(0x4F);
+      case SDLK_KP_9: return Extended(0x49);
+      case SDLK_KP_3: return Extended(0x51);
+      case SDLK_KP_0: return Extended(0x52);
+      case SDLK_KP_PERIOD: return Extended(0x53);
+      default: break;
+    }
+  }
+  // Ctrl with a letter types a control character, which the host's text input does not deliver.
+  if (ctrl && !alt && k.sym >= SDLK_a && k.sym <= SDLK_z) {
+    const auto ch = static_cast<uint8_t>(k.sym - SDLK_a + 1);
+    return static_cast<uint16_t>(ScanOf(static_cast<uint8_t>('a' + ch - 1)) << 8 | ch);
+  }
+  return 0;
+}
+
+bool IsWindowKey(const SDL_Keysym& k) {
+  return k.sym == SDLK_F11 || ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT));
+}
+
+void Push(uint16_t code) {
+  MachineLock lock;
+  PushKey(code);  // a full buffer drops the key, as the BIOS does
+}
+
+// Each character of the host's text, as its code page 437 byte; characters the code page lacks are
+// left out.
+void PushText(const char* utf8) {
+  const std::string text = utf8;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    const std::string one = text.substr(i, n);
+    i += n;
+    const std::string byte = cp437::FromUtf8(one);
+    if (byte.size() != 1 || (byte[0] == '?' && one != "?")) continue;
+    const auto ch = static_cast<uint8_t>(byte[0]);
+    Push(static_cast<uint16_t>(ScanOf(ch) << 8 | ch));
+  }
+}
+
+void MouseTo(int windowX, int windowY) {
+  int x = 0, y = 0;
+  WindowToDriver(windowX, windowY, x, y);
+  MachineLock lock;
+  MoveMouseTo(x, y);
+}
+
+void Buttons() {
+  const uint32_t state = SDL_GetMouseState(nullptr, nullptr);
+  uint8_t buttons = 0;
+  if (state & SDL_BUTTON_LMASK) buttons |= 1;
+  if (state & SDL_BUTTON_RMASK) buttons |= 2;
+  MachineLock lock;
+  SetMouseButtons(buttons);
+}
+
+// The host's own arrow is hidden while the driver draws its pointer.
+void HostCursor() {
+  const Mouse& m = M().mouse;
+  const int wanted = (m.reset && m.shown > 0) ? SDL_DISABLE : SDL_ENABLE;
+  if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);
+}
+}  // namespace
+
+bool PumpEvents() {
+  bool open = true;
+  const bool live = ScriptDone();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED)
+          RedrawNeeded();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        RedrawNeeded();
+        break;
+      case SDL_KEYDOWN:
+        if (IsWindowKey(e.key.keysym)) {
+          if (!e.key.repeat) ToggleFullscreen();
+        } else if (live) {
+          if (const uint16_t code = KeyCode(e.key.keysym)) Push(code);
+        }
+        break;
+      case SDL_TEXTINPUT:
+        if (live) PushText(e.text.text);
+        break;
+      case SDL_MOUSEMOTION:
+        if (live) MouseTo(e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (live) {
+          MouseTo(e.button.x, e.button.y);
+          Buttons();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  HostCursor();
+  return open;
+}
+
+}  // namespace mach::window

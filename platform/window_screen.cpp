@@ -1,0 +1,216 @@
+// The machine's window: the shared screen shown in the 4:3 shape of the original monitor.
+//
+// Every mode (640 x 350, 640 x 200, 320 x 200, 720 x 348, 640 x 480, the 640 x 350 text screen) fills a
+// 4:3 area, letterboxed in the window, scaled with sharp (nearest-neighbour) pixels. A frame is
+// presented from the machine's polls and delays when the picture changed, at most once per refresh of
+// the display, through a vertically synchronised renderer (no tearing). In text mode the window also
+// shows what the adapter makes blink: characters with attribute bit 7 and the cursor.
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "hooks.h"
+#include "window_host.h"
+
+namespace mach::window {
+
+namespace {
+constexpr int BlinkHalfMs = 267;   // text and cursor blink: about twice a second
+constexpr int CellWidth = 8, CellHeight = 14;
+constexpr int CursorTop = 11, CursorBottom = 12;  // the underline cursor's scan lines in a cell
+
+SDL_Window* win = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+int textureW = 0, textureH = 0;
+std::vector<uint32_t> rgb;
+uint64_t frameUs = 16667;  // one refresh of the display
+uint64_t lastPresentUs = 0;
+bool redraw = true;
+
+// What the last frame showed, to know whether a new one is needed.
+struct Shown {
+  uint32_t generation = 0;
+  bool pointer = false;
+  int16_t mouseX = 0, mouseY = 0;
+  bool blinkOn = false;
+  bool textMode = false;
+  bool operator==(const Shown&) const = default;
+};
+Shown shown;
+
+uint64_t HostUs() { return SDL_GetPerformanceCounter() * 1000000 / SDL_GetPerformanceFrequency(); }
+
+// The 4:3 area of a WxH output, centred.
+SDL_Rect Area(int w, int h) {
+  int aw = w, ah = w * 3 / 4;
+  if (ah > h) {
+    ah = h;
+    aw = h * 4 / 3;
+  }
+  return SDL_Rect{(w - aw) / 2, (h - ah) / 2, aw, ah};
+}
+
+Shown Current() {
+  const Display& d = M().display;
+  const Mouse& m = M().mouse;
+  Shown s;
+  s.generation = d.generation;
+  s.pointer = m.reset && m.shown > 0;
+  if (s.pointer) {
+    s.mouseX = m.x;
+    s.mouseY = m.y;
+  }
+  s.textMode = !d.graphics;
+  // The blink phase matters only where something blinks: the text screen.
+  s.blinkOn = s.textMode && (SDL_GetTicks64() / BlinkHalfMs) % 2 == 0;
+  return s;
+}
+
+void FillCell(int col, int row, int firstLine, int lastLine, uint32_t colour, int width) {
+  for (int y = row * CellHeight + firstLine; y <= row * CellHeight + lastLine; ++y)
+    std::fill_n(rgb.data() + y * width + col * CellWidth, CellWidth, colour);
+}
+
+// The text screen as the adapter shows it at this moment: blinking characters hidden in the off
+// phase, the cursor drawn in the on phase, the mouse pointer inverting its cell.
+void TextExtras(const Shown& s, int width) {
+  const Display& d = M().display;
+  for (int row = 0; row < TextRows; ++row)
+    for (int col = 0; col < TextCols; ++col) {
+      const Cell c = d.text[row][col];
+      if ((c.attr & 0x80) && !s.blinkOn) FillCell(col, row, 0, CellHeight - 1, PaletteRgb((c.attr >> 4) & 7), width);
+    }
+  const int col = d.cursorX - 1, row = d.cursorY - 1;
+  if (s.blinkOn && col >= 0 && col < TextCols && row >= 0 && row < TextRows)
+    FillCell(col, row, CursorTop, CursorBottom, PaletteRgb(d.text[row][col].attr & 15), width);
+  if (s.pointer) {
+    const int pc = s.mouseX / 8, pr = s.mouseY / 8;
+    if (pc < 0 || pc >= TextCols || pr < 0 || pr >= TextRows) return;
+    for (int y = pr * CellHeight; y < (pr + 1) * CellHeight; ++y)
+      for (int x = pc * CellWidth; x < (pc + 1) * CellWidth; ++x) rgb[y * width + x] ^= 0xFFFFFF;
+  }
+}
+
+void Present(const Shown& s) {
+  int width = 0, height = 0;
+  RenderScreen(rgb.data(), width, height, !s.textMode);
+  if (s.textMode) TextExtras(s, width);
+  if (!texture || width != textureW || height != textureH) {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    textureW = width;
+    textureH = height;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, rgb.data(), width * static_cast<int>(sizeof(uint32_t)));
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    const SDL_Rect area = Area(outW, outH);
+    SDL_RenderCopy(renderer, texture, nullptr, &area);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+// 960 x 720 where the display has room for it, else 640 x 480.
+void InitialSize(int& w, int& h) {
+  SDL_Rect usable{};
+  w = 960;
+  h = 720;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h + 40)) {
+    w = 640;
+    h = 480;
+  }
+}
+}  // namespace
+
+bool OpenScreen(std::string& error) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C and kill end the program as usual
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  int w = 0, h = 0;
+  InitialSize(w, h);
+  win = SDL_CreateWindow("APIVOL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!win) {
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_SetWindowMinimumSize(win, 320, 240);
+  renderer = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(win, -1, 0);
+  if (!renderer) {
+    error = SDL_GetError();
+    SDL_DestroyWindow(win);
+    win = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0) frameUs = 1000000 / mode.refresh_rate;
+  rgb.assign(static_cast<size_t>(MaxWidth) * MaxHeight, 0);
+  SDL_StartTextInput();
+  shown = Current();
+  Present(shown);
+  lastPresentUs = HostUs();
+  redraw = false;
+  return true;
+}
+
+void CloseScreen() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (win) SDL_DestroyWindow(win);
+  texture = nullptr;
+  renderer = nullptr;
+  win = nullptr;
+  SDL_Quit();
+}
+
+void HideScreen() {
+  if (win) SDL_HideWindow(win);
+}
+
+void PresentIfDue() {
+  if (!renderer || getenv("NOPRESENT")) return;
+  const uint64_t now = HostUs();
+  // A little early rather than a refresh late: the vertical sync holds the frame until its time.
+  if (now - lastPresentUs < frameUs * 9 / 10) return;
+  const Shown s = Current();
+  if (!redraw && s == shown) return;
+  Present(s);
+  shown = s;
+  redraw = false;
+  lastPresentUs = now;
+}
+
+void RedrawNeeded() { redraw = true; }
+
+void ToggleFullscreen() {
+  if (!win) return;
+  const bool full = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw = true;
+}
+
+void WindowToDriver(int windowX, int windowY, int& x, int& y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(win, &w, &h);
+  const SDL_Rect area = Area(w, h);
+  const Display& d = M().display;
+  const int driverW = d.graphics ? d.width : 640, driverH = d.graphics ? d.height : 200;
+  const int ax = std::clamp(windowX - area.x, 0, std::max(area.w - 1, 0));
+  const int ay = std::clamp(windowY - area.y, 0, std::max(area.h - 1, 0));
+  x = area.w > 0 ? ax * driverW / area.w : 0;
+  y = area.h > 0 ? ay * driverH / area.h : 0;
+}
+
+}  // namespace mach::window

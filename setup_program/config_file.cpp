@@ -1,0 +1,117 @@
+// Reading and writing par_ab.dat in the set-up program, and the opening of graphics.
+#include "config_file.h"
+
+#include <string>
+
+#include "cp437.h"
+#include "crt.h"
+#include "files.h"
+#include "graph.h"
+#include "setup_state.h"
+
+namespace {
+// Opens name for reading or writing without stopping the program on failure: true when it opened.
+bool TryOpen(DosFile& f, std::string_view name, bool forWriting, uint16_t recSize) {
+  SetIOChecks(false);
+  Assign(f, name);
+  if (forWriting) Rewrite(f, recSize);
+  else Reset(f, recSize);
+  const bool ok = IOResult() == 0;
+  SetIOChecks(true);
+  return ok;
+}
+}  // namespace
+
+bool ProgramPresent(std::string_view path) {
+  FileMode = 0;
+  DosFile f;
+  const bool present = TryOpen(f, std::string(path) + "apivol.exe", false, 128);
+  if (present) Close(f);
+  return present;
+}
+
+void ReadConfigFile() {
+  FileMode = 0;
+  DosFile f;
+  if (!TryOpen(f, "par_ab.dat", false, 256)) return;
+  BlockRead(f, ConfigRecord, 1);
+  Close(f);
+}
+
+void StartGraphics() {
+  DetectGraph(GraphDriver, GraphMode);
+  if (GraphDriver == VGA) {
+    GraphDriver = EGA;
+    GraphMode = EGAHi;
+  }
+  DriverInUse = GraphDriver;
+  InitGraph(GraphDriver, GraphMode, DataPath.view());
+  if (DriverInUse == CGA) SetGraphMode(CGAC1);
+  XScale = GetMaxX() / 640.0;
+  YScale = GetMaxY() / 350.0;
+  if (DriverInUse == HercMono) XScale = YScale = 1.0;
+}
+
+namespace {
+// The new path is typed at the text cursor; the graphics screen shows what is typed beside the
+// message, so that the user sees it.
+std::string ReadNewPath() {
+  const std::string prompt = std::string("Nouveau chemin "_cp);
+  Write(prompt);
+  std::string typed;
+  const int y = 24;
+  while (true) {
+    SetColor(GetMaxColor());
+    SetFillStyle(SolidFill, 0);
+    Bar(0, y - 2, GetMaxX(), y + 9);
+    OutTextXY(10, y, prompt + typed + "_");
+    const char c = ReadKey();
+    if (c == 13) break;
+    if (c == 0) {
+      ReadKey();
+    } else if (c == 8) {
+      if (!typed.empty()) typed.pop_back();
+    } else if (static_cast<unsigned char>(c) >= 32 && typed.size() < 255) {
+      typed += c;
+    }
+  }
+  SetFillStyle(SolidFill, 0);
+  Bar(0, 8, GetMaxX(), y + 9);
+  WriteLn(typed);
+  return typed;
+}
+}  // namespace
+
+void WriteConfigFile() {
+  DosFile f;
+  while (!TryOpen(f, "par_ab.dat", true, 256)) {
+    Sound(500);
+    Delay(100);
+    NoSound();
+    SetColor(GetMaxColor());
+    OutTextXY(10, 10, std::string("Ecriture impossible en "_cp) + DataPath.str());
+    DataPath = ReadNewPath();
+    // The new directory prefixes the names of enrond.bin and sociale: it ends with '\' like the
+    // one of the command line.
+    if (!DataPath.empty() && DataPath[DataPath.size()] != '\\' && DataPath[DataPath.size()] != ':')
+      DataPath += '\\';
+  }
+  BlockWrite(f, ConfigRecord, 1);
+  Close(f);
+}
+
+void FinishOptions() {
+  ConfigRecord[4] = '3';
+  ConfigRecord[9] = ' ';
+  StartGraphics();
+  ConfigRecord[99] = '#';
+  ConfigRecord[3] = static_cast<uint8_t>(DriverInUse);
+  ConfigRecord[13] = static_cast<uint8_t>(GraphDriver);
+  WriteConfigFile();
+  switch (DriverInUse) {
+    case EGA: HiveColours = {14, 6, 0, 10}; break;
+    case HercMono: HiveColours = {1, 1, 0, 1}; break;
+    case CGA: HiveColours = {3, 1, 0, 3}; break;
+    default: HiveColours = {0, 0, 0, 0}; break;
+  }
+}

@@ -1,0 +1,157 @@
+// Drawing the hive picture and the dance chart on the display in use, and saving them as screen
+// image files for the social-life module.
+#include "pictures.h"
+
+#include <vector>
+
+#include "crt.h"
+#include "files.h"
+#include "graph.h"
+#include "setup_state.h"
+
+void DrawHiveBody(int x, int y, int w) {
+  const int X = TruncX(x), Y = TruncY(y), B = TruncX(w), h = B / 2;
+  SetFillStyle(EmptyFill, HiveColours.fill);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetColor(HiveColours.body);
+  Bar3D(X, Y, X + B + 2, Y + h + 2, 8, true);
+  const int r = B / 40;
+  SetColor(7);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  if (DriverInUse != CGA && r > 0) {
+    int cy = Y + r;
+    do {
+      int i = 1;
+      int cx;
+      do {
+        cx = X + 2 * i * r - 2;
+        Circle(cx, cy, r - 1);
+        Circle(cx + r, cy + r, r - 1);
+        ++i;
+      } while (X + B - 2 * r > cx);
+      cy += 2 * r;
+    } while (cy < Y + h - r);
+  }
+  SetColor(HiveColours.line);
+  Rectangle(X + 2, Y + 2, X + B, Y + h);
+}
+
+namespace {
+// Writes a whole buffer into a new file of the current directory; false when it cannot be created.
+bool SaveBuffer(const char* name, const std::vector<uint8_t>& buffer, bool fatal) {
+  DosFile f;
+  SetIOChecks(fatal);
+  Assign(f, name);
+  Rewrite(f, 1);
+  if (!fatal && IOResult() != 0) {
+    SetIOChecks(true);
+    return false;
+  }
+  SetIOChecks(true);
+  BlockWrite(f, buffer.data(), static_cast<uint32_t>(buffer.size()));
+  Close(f);
+  return true;
+}
+}  // namespace
+
+void MakeHivePicture() {
+  const int W = TruncX(180), H = W / 2;
+  DrawHiveBody(1, 120, 180);
+  const int top = TruncY(120);
+  std::vector<uint8_t> body(ImageSize(0, top - 6, W + 12, top + H + 3));
+  GetImage(0, top - 6, W + 12, top + H + 3, body.data());
+  ClearDevice();
+  const int corners[5][2] = {{65, 160}, {51, 172}, {15, 120}, {23, 196}, {9, 208}};
+  for (int i = 0; i < 5; ++i) {
+    PutImage(TruncX(corners[i][0]), TruncY(corners[i][1]), body.data(), NormalPut);
+    if (i == 2 && (DriverInUse == HercMono || DriverInUse == CGA)) {
+      SetFillStyle(EmptyFill, HiveColours.fill);
+      Bar(TruncX(15) + 3, TruncY(120) + 9, TruncX(15) + W - 1, TruncY(120) + H);
+    }
+  }
+  const int P = TruncX(9), Q = TruncY(208);
+  SetFillStyle(CloseDotFill, HiveColours.pattern);
+  Bar3D(P + W - TruncX(20), Q + H + TruncY(17), P + W + TruncX(5), Q + H + TruncY(25), 5, false);
+  Bar3D(P - TruncX(7), Q + H + TruncY(17), P + TruncX(18), Q + H + TruncY(25), 5, false);
+  Bar3D(P + W + TruncX(73), Q + H - TruncY(30), P + W + TruncX(73), Q + H + TruncY(-22), 4, false);
+  Line(P + W + TruncX(73), Q + H - TruncY(22), P + W + TruncX(63), Q + H - TruncY(22));
+  SetLineStyle(DashedLn, 0, NormWidth);
+  SetColor(HiveColours.line);
+  Line(P - TruncX(7), Q + TruncY(15), P + H, Q + TruncY(30) - H);
+  Line(P + H, Q + TruncY(30) - H, P + W + TruncX(10), Q + TruncY(15));
+  Line(P + H, Q + TruncY(30) - H, P + W + TruncX(15), Q + TruncY(10) - H);
+  Line(P + W + TruncX(15), Q + TruncY(10) - H, P + W + TruncX(80), Q - TruncY(37));
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Bar3D(P - TruncX(7), Q + TruncY(16), P + W + TruncX(10), Q + H + TruncY(15), 3, true);
+  Line(P + W + TruncX(9), Q + TruncY(16), P + W + TruncX(80), Q - TruncY(37));
+  Line(P + W + TruncX(80), Q - TruncY(37), P + W + TruncX(80), Q - TruncY(37) + H);
+  Line(P + W + TruncX(80), Q - TruncY(37) + H, P + W + TruncX(10), Q + H + TruncY(15));
+  Line(P + W + TruncX(80), Q + TruncY(-37), P + W + TruncX(70), Q + TruncY(-37));
+  SetFillStyle(EmptyFill, HiveColours.fill);
+  Bar3D(P + H - TruncX(30), Q + H, P + H + TruncX(30), Q + H + TruncY(10), 1, true);
+  Bar3D(P + H - TruncX(35), Q + H + TruncY(16), P + H + TruncX(25), Q + H + TruncY(18), 5, true);
+
+  // The hive was drawn with the factors 1.0 on Hercules; it is saved with the display's own.
+  if (DriverInUse == HercMono) {
+    XScale = GetMaxX() / 640.0;
+    YScale = GetMaxY() / 350.0;
+  }
+  std::vector<uint8_t> picture(ImageSize(TruncX(1), TruncY(117), TruncX(274), TruncY(325)));
+  const int y1 = DriverInUse == HercMono ? TruncY(120) : TruncY(117);
+  const int y2 = DriverInUse == HercMono ? TruncY(327) : TruncY(324);
+  GetImage(TruncX(1), y1, TruncX(273), y2, picture.data());
+  Rectangle(TruncX(1), y1, TruncX(273), y2);
+  Sound(1000);
+  Delay(50);
+  NoSound();
+  ClearDevice();
+  PutImage(TruncX(1), TruncY(117), picture.data(), NormalPut);
+  SaveBuffer("ruche.map", picture, false);
+}
+
+namespace {
+// The bitmap of the chart: rows of 40 bytes after a 133-byte header.
+uint32_t LoadBitmap(std::vector<uint8_t>& buffer) {
+  FileMode = 0;
+  DosFile f;
+  Assign(f, DataPath.str() + "enrond.bin");
+  Reset(f, 1);
+  uint32_t count = 0;
+  BlockRead(f, buffer.data(), 9000, &count);
+  Close(f);
+  return count;
+}
+
+void DrawBitmap(const std::vector<uint8_t>& buffer, uint32_t count, int16_t driver) {
+  const uint16_t ink = driver == EGA ? 15 : 1;
+  if (count < 133 + 40) return;
+  // Halves round away from zero.
+  const int rows = static_cast<int>((count - 133) / 40.0 + 0.5) - 2;
+  for (int r = 0; r <= rows; ++r)
+    for (int j = 1; j <= 15; ++j) {
+      const size_t at = 133 + 40 * static_cast<size_t>(r) + j - 1;
+      if (at >= count) continue;
+      const uint8_t b = buffer[at];
+      for (int k = 0; k < 8; ++k)
+        if (b & (1 << k)) PutPixel(8 * j - k, r + 4, ink);
+    }
+}
+}  // namespace
+
+void MakeDanceChart() {
+  uint8_t record[256] = {};
+  FileMode = 0;
+  DosFile f;
+  Assign(f, "par_ab.dat");
+  Reset(f, 256);
+  BlockRead(f, record, 1);
+  Close(f);
+  std::vector<uint8_t> buffer(10000, 0);
+  const uint32_t count = LoadBitmap(buffer);
+  DrawBitmap(buffer, count, record[3]);
+  Bar(0, 0, 118, 9);
+  Rectangle(0, 10, 115, 118);
+  std::vector<uint8_t> chart(ImageSize(0, 10, 116, 119));
+  GetImage(0, 10, 115, 118, chart.data());
+  SaveBuffer("ronds.map", chart, true);
+}

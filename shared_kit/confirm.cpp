@@ -1,0 +1,33 @@
+// Yes/no questions.
+#include "confirm.h"
+
+#include <string_view>
+
+#include "kit_state.h"
+#include "key_codes.h"
+#include "menus.h"
+
+bool AskConfirm(const PanelText& text, int x, int y) {
+  const std::string_view title = text.line[0].view();
+  const bool quit = title.find("\xE3Pour QUITTER") != std::string_view::npos;
+  const uint8_t fill = quit ? ClrRed : ClrMagenta;
+  ConfirmDeclined = 0;
+  InputText.setLength(0);
+  PanelChoice = RunPanel(true, true, x, y, 1, text, ClrWhite, ClrWhite, fill, PanelChoice, true, true, true,
+                         true, false);
+  if (UpCase(LastTypedKey) == 'O') return true;
+  ConfirmDeclined = 1;
+  return false;
+}
+
+PanelText QuitConfirmText() {
+  return MakePanelText({"\xE3Pour QUITTER", "veuillez confirmer", "en pressant sur", "la touche O"});
+}
+
+PanelText ContinueConfirmText() {
+  return MakePanelText({"Pour avoir la SUITE", "veuillez confirmer", "en pressant sur", "la touche O"});
+}
+
+PanelText RetryConfirmText() {
+  return MakePanelText({"Pour une nouvelle ", "tentative frappez ", "la touche O  "});
+}

@@ -1,0 +1,8 @@
+// The two ways the kit turns a real into a whole number.
+#pragma once
+#include <cmath>
+
+// Halves away from zero: Round(2.5) = 3, Round(-2.5) = -3.
+inline long Round(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+// The fraction dropped: Trunc(2.9) = 2, Trunc(-2.9) = -2.
+inline long Trunc(double v) { return static_cast<long>(std::trunc(v)); }

@@ -1,0 +1,9 @@
+// Boxed one-line texts: key hints, notices, counters. Their bracketed words become mouse targets.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Text in a filled, framed box at design position x, y (or centred across the screen), with an
+// optional white shadow; a text holding '(' rebuilds HotZones.
+void DrawTextBox(int x, int y, std::string_view text, uint8_t textClr, uint8_t fillClr, uint8_t frameClr,
+                 bool shadow, bool centred);

@@ -1,0 +1,113 @@
+// One-line text entry.
+#include "text_entry.h"
+
+#include <string>
+
+#include "click_sound.h"
+#include "crt.h"
+#include "graph.h"
+#include "key_codes.h"
+#include "kit_math.h"
+#include "kit_state.h"
+#include "mouse_access.h"
+#include "timing.h"
+
+namespace {
+
+// Blinks the cursor under the next character cell until a key is waiting or a button is down; the
+// buttons seen during a round (the waits read the mouse too) are the result.
+uint16_t BlinkUntilInput(int x, int y, bool mouse) {
+  MouseBX = 0;
+  uint16_t buttons = 0;
+  while (!KeyPressed() && buttons == 0) {
+    Pause(50);
+    buttons = MouseBX;
+    SetFillStyle(SolidFill, PanelInk);
+    Bar(x, y + 6, x + 8, y + 8);
+    Pause(50);
+    if (buttons == 0) buttons = MouseBX;
+    SetFillStyle(SolidFill, PanelFill);
+    Bar(x, y + 6, x + 8, y + 8);
+    if (mouse) {
+      MouseFunction(MouseRead);
+      if (buttons == 0) buttons = MouseBX;
+    }
+  }
+  MouseBX = buttons;
+  return buttons;
+}
+
+// The answer of a click: the first digit of the number of the column clicked, or 'O' on or near the
+// answer place at x, y; 0 when the click answers nothing.
+uint8_t ClickAnswer(int x, int y, bool columnPick) {
+  WaitButtonsReleased();
+  if (columnPick) {
+    ClickSound();
+    if (MouseY >= 150) return 0;
+    long k = Trunc(static_cast<double>(MouseX) / (GetMaxX() / 4)) + 1;
+    if (k > 4) k = 4;
+    return static_cast<uint8_t>(std::to_string(BoxNumbers[k - 1])[0]);
+  }
+  const bool near = x - 40 < MouseX && MouseX < x + 15 && y - 10 < MouseY && MouseY < y + 20;
+  return near ? 'O' : 0;
+}
+
+uint8_t MapKey(uint8_t key) {
+  if (key == '_') return '-';
+  if (key == ';' || key == ',' || key == '?') return '.';
+  return key;
+}
+
+}  // namespace
+
+void ReadText(int x, int y, PString<255>& s, bool single, bool mouse, bool columnPick, uint8_t maxLen) {
+  if (mouse) MouseFunction(MouseShow);
+  PString<255> text = s;
+  s.setLength(0);
+  LastTypedKey = ' ';
+  int p = 0;
+  uint8_t key = 0;
+  bool extended = false;
+  while (true) {
+    extended = false;
+    if (BlinkUntilInput(x + p, y, mouse) != 0) {
+      key = ClickAnswer(x, y, columnPick);
+      LastTypedKey = key;
+    } else {
+      LastTypedKey = static_cast<uint8_t>(ReadKey());
+      if (LastTypedKey == 0) {
+        extended = true;
+        LastTypedKey = static_cast<uint8_t>(ReadKey());
+      }
+      key = LastTypedKey;
+    }
+    key = MapKey(key);
+
+    const bool deletes = (!extended && key == KeyBackspace) || (extended && key == KeyLeft);
+    const bool ends = key == KeyEnter || key == KeyEsc || (extended && (key == KeyUp || key == KeyDown));
+    if (key == 0) {
+      // A click that answers nothing.
+    } else if (deletes) {
+      if (!text.empty()) {
+        p -= 8;
+        SetFillStyle(SolidFill, PanelFill);
+        Bar(x + p, y, x + p + 8, y + 8);
+        text.setLength(text.size() - 1);
+      } else {
+        ClickSound();
+      }
+    } else if (!ends && text.size() < maxLen) {
+      key = UpCase(key);
+      const char c = static_cast<char>(key);
+      OutTextXY(x + p, y, std::string_view(&c, 1));
+      p += 8;
+      text += c;
+    }
+
+    if (ends || single || (key == 'S' && StopOnS == 1)) break;
+  }
+  LastKey = key;
+  s = text;
+  SetFillStyle(SolidFill, ClrBlack);
+  if (mouse) MouseFunction(MouseHide);
+}

@@ -1,0 +1,13 @@
+// The one-line text entry of panels and exercises.
+#pragma once
+#include <cstdint>
+
+#include "pstring.h"
+
+// Reads a line of text at screen pixel x, y, echoing it upper-cased in the current colour under a
+// blinking cursor, until ENTREE, ESC, the up or down arrow, 'S' when StopOnS is set, or after one key
+// when single is set. Backspace and the left arrow delete. With mouse, the pointer is shown and a click
+// answers: with columnPick the first digit of the BoxNumbers column clicked, otherwise 'O' when it is on
+// or near the answer place. Sets LastKey (the ending key) and LastTypedKey (the last raw key or click
+// answer); s receives the text.
+void ReadText(int x, int y, PString<255>& s, bool single, bool mouse, bool columnPick, uint8_t maxLen);

@@ -1,0 +1,64 @@
+// A small program for the window tests: a picture of known shape (a white bar of 200 x 100 pixels at
+// 100, 50 on the 640 x 350 screen), then the codes of the keys it reads, shown with OutTextXY.
+//
+// Keys: x starts this same program as a child ("enfant") and, once it returns, writes apres.txt;
+// s sounds 440 Hz for 400 ms; m shows the mouse ("souris X Y BUTTONS"); ESC ends. The child traces
+// under the name winchild.
+#include <fstream>
+#include <string>
+
+#include "crt.h"
+#include "dos.h"
+#include "graph.h"
+#include "mouse.h"
+#include "program.h"
+
+namespace {
+
+void Show(const std::string& text) {
+  SetFillStyle(SolidFill, Black);
+  Bar(10, 300, 639, 320);
+  SetColor(Yellow);
+  OutTextXY(10, 300, text);
+}
+
+void Body() {
+  const bool child = ParamStr(1) == "enfant";
+  int16_t driver = VGA, mode = 1;  // 640 x 350, 16 colours
+  InitGraph(driver, mode, "");
+  SetFillStyle(SolidFill, White);
+  Bar(100, 50, 299, 149);
+  SetColor(LightGreen);
+  OutTextXY(10, 10, child ? "enfant" : "parent");
+  MouseRegs reset{0, 0, 0, 0};
+  MouseInt(reset);
+  while (true) {
+    while (!KeyPressed()) {
+    }
+    const char c = ReadKey();
+    std::string text = "touche " + std::to_string(static_cast<uint8_t>(c));
+    if (c == 0) text += " " + std::to_string(static_cast<uint8_t>(ReadKey()));
+    Show(text);
+    if (c == 27) return;
+    if (c == 'x' && !child) {
+      Exec("WINPROBE.EXE", "enfant");
+      std::ofstream("apres.txt") << "retour\n";
+      Show("retour");
+    } else if (c == 's') {
+      Sound(440);
+      Delay(400);
+      NoSound();
+    } else if (c == 'm') {
+      MouseRegs r{3, 0, 0, 0};
+      MouseInt(r);
+      Show("souris " + std::to_string(r.cx) + " " + std::to_string(r.dx) + " " + std::to_string(r.bx));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool child = argc > 1 && std::string(argv[1]) == "enfant";
+  return RunProgram(argc, argv, child ? "winchild" : "winprobe", Body);
+}

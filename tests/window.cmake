@@ -1,0 +1,14 @@
+# The machine's window under a virtual X server, and the idle cost of a waiting program (window and
+# headless real clock), built only with the window backend.
+if(APIVOL_HAVE_SDL)
+  find_package(X11)
+  if(X11_FOUND)
+    apivol_test_program(winprobe ${CMAKE_CURRENT_SOURCE_DIR}/programs/window_probe.cpp)
+    apivol_test(window_test ${CMAKE_CURRENT_SOURCE_DIR}/window_test.cpp)
+    target_link_libraries(window_test PRIVATE SDL2::SDL2 X11::X11)
+    add_dependencies(window_test winprobe)
+  endif()
+  add_test(NAME WindowIdleCpu.window COMMAND idle_cpu --screen window --xvfb --seconds 4 --max 5)
+  add_test(NAME WindowIdleCpu.headless COMMAND idle_cpu --screen headless --seconds 4 --max 5)
+  set_tests_properties(WindowIdleCpu.window WindowIdleCpu.headless PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+endif()

@@ -1,0 +1,124 @@
+// exercise_check [--nom NOM] FICHIER...: checks questionnaires (.QCM) and fill-in texts (.EXO).
+// Prints one line per fault, "NOM:LIGNE: erreur : ..." or "NOM:LIGNE: avertissement : ...", and
+// ends with 1 when some file has an error, 2 when a file cannot be read.
+#include "exercise_check.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "cp437.h"
+#include "exercise_format.h"
+
+namespace {
+
+constexpr int MaxBytes = 4000;
+
+struct Finding {
+  int line;
+  bool error;
+  std::string what;
+};
+std::vector<Finding> Findings;
+
+void CheckLineEnds(const CheckedFile& f, int size) {
+  int loneCr = 0, loneLf = 0, firstCr = 0, firstLf = 0;
+  for (int i = 1; i <= size; ++i) {
+    if (f.Text[i] == 13 && (i == size || f.Text[i + 1] != 10)) {
+      if (loneCr++ == 0) firstCr = i;
+    }
+    if (f.Text[i] == 10 && (i == 1 || f.Text[i - 1] != 13)) {
+      if (loneLf++ == 0) firstLf = i;
+    }
+  }
+  const auto more = [](int n) { return n > 1 ? " (" + std::to_string(n) + " fois dans le fichier)" : std::string(); };
+  if (loneCr > 0)
+    ReportError(LineOf(f, firstCr), "retour chariot (CR) sans saut de ligne (LF) : chaque ligne doit finir par CR LF" + more(loneCr));
+  if (loneLf > 0)
+    ReportError(LineOf(f, firstLf), "saut de ligne (LF) sans retour chariot (CR) : chaque ligne doit finir par CR LF" + more(loneLf));
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  std::string end = s.substr(s.size() - tail.size());
+  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::toupper(c); });
+  return end == tail;
+}
+
+int CheckOne(const std::string& path, const std::string& shownName) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cout << shownName << ": erreur : impossible de lire le fichier\n";
+    return 2;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  const std::string bytes = s.str();
+  const bool questionnaire = EndsWith(path, ".QCM"), fillIn = EndsWith(path, ".EXO");
+  if (!questionnaire && !fillIn) {
+    std::cout << shownName << ": erreur : le nom doit finir par .QCM (questionnaire) ou .EXO (texte à trous)\n";
+    return 2;
+  }
+  // The runner reads at most 4000 bytes and puts ' ' and '@' after them.
+  static uint8_t text[MaxBytes + 3];
+  const int size = static_cast<int>(std::min<size_t>(bytes.size(), MaxBytes));
+  std::copy(bytes.begin(), bytes.begin() + size, text + 1);
+  text[size + 1] = ' ';
+  text[size + 2] = '@';
+  const CheckedFile f{text, size + 2};
+  Findings.clear();
+  if (bytes.size() > static_cast<size_t>(MaxBytes))
+    ReportError(LineOf(f, size), "le fichier fait " + std::to_string(bytes.size()) +
+                                     " octets : le programme n'en lit que 4000, la suite (à partir de cette ligne) est perdue");
+  CheckLineEnds(f, size);
+  if (questionnaire) CheckQuestionnaire(f);
+  else CheckFillIn(f);
+  std::stable_sort(Findings.begin(), Findings.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  int errors = 0, warnings = 0;
+  for (const Finding& x : Findings) {
+    std::cout << shownName << ":" << x.line << ": " << (x.error ? "erreur" : "avertissement") << " : " << x.what << "\n";
+    (x.error ? errors : warnings) += 1;
+  }
+  if (errors + warnings > 0)
+    std::cout << shownName << " : " << errors << " erreur(s), " << warnings << " avertissement(s)\n";
+  return errors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void ReportError(int line, const std::string& what) { Findings.push_back({line, true, what}); }
+void ReportWarning(int line, const std::string& what) { Findings.push_back({line, false, what}); }
+
+int LineOf(const CheckedFile& f, int pos) { return LineOfPosition(f.Text, f.Length, pos); }
+
+std::string Quote(const CheckedFile& f, int from, int to) {
+  std::string raw;
+  for (int i = std::max(from, 1); i <= to && i <= f.Length - 2; ++i) {
+    if (f.Text[i] == 13 || f.Text[i] == 10) break;
+    raw += static_cast<char>(f.Text[i]);
+  }
+  if (raw.size() > 40) raw = raw.substr(0, 37) + "...";
+  return "« " + cp437::ToUtf8Symbols(raw) + " »";
+}
+
+int main(int argc, char** argv) {
+  std::string shownName;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--nom" && i + 1 < argc) shownName = argv[++i];
+    else files.push_back(a);
+  }
+  if (files.empty()) {
+    std::cerr << "usage : exercise_check [--nom NOM] FICHIER.QCM|FICHIER.EXO...\n";
+    return 2;
+  }
+  int result = 0;
+  for (const std::string& file : files) {
+    const int r = CheckOne(file, shownName.empty() || files.size() > 1 ? file : shownName);
+    result = std::max(result, r);
+  }
+  return result;
+}

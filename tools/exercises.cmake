@@ -1,0 +1,39 @@
+# The exercise files of the package: each source data/exercises/NAME.QCM or NAME.EXO (UTF-8, LF line
+# ends) is written into the installation directory as NAME in code page 437 with CR LF line ends,
+# once the file checker has found no error in it. An error fails the build.
+
+add_executable(exercise_convert
+  ${CMAKE_CURRENT_LIST_DIR}/exercise_convert.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exercise_source.cpp
+  ${CMAKE_SOURCE_DIR}/platform/cp437.cpp)
+target_include_directories(exercise_convert PRIVATE ${CMAKE_SOURCE_DIR}/platform)
+
+# The checker reads files as the runner does, through the runner's own format code, without the machine.
+add_executable(exercise_check
+  ${CMAKE_CURRENT_LIST_DIR}/exercise_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exercise_check_qcm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exercise_check_exo.cpp
+  ${CMAKE_SOURCE_DIR}/exercise_runner/exercise_format.cpp
+  ${CMAKE_SOURCE_DIR}/platform/cp437.cpp)
+target_include_directories(exercise_check PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/exercise_runner)
+
+file(GLOB exercise_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/data/exercises/*.QCM
+  ${CMAKE_SOURCE_DIR}/data/exercises/*.EXO)
+set(exercise_outputs)
+set(exercise_stage ${CMAKE_CURRENT_BINARY_DIR}/exercises)
+file(MAKE_DIRECTORY ${exercise_stage})
+foreach(source IN LISTS exercise_sources)
+  get_filename_component(name ${source} NAME)
+  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${source})
+  add_custom_command(
+    OUTPUT ${APIVO_DIR}/${name}
+    COMMAND exercise_convert ${source} ${exercise_stage}/${name}
+    COMMAND exercise_check --nom ${shown} ${exercise_stage}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${exercise_stage}/${name} ${APIVO_DIR}/${name}
+    DEPENDS ${source} exercise_convert exercise_check
+    COMMENT "Fichier d'exercice ${name}"
+    VERBATIM)
+  list(APPEND exercise_outputs ${APIVO_DIR}/${name})
+endforeach()
+add_custom_target(exercise_data ALL DEPENDS ${exercise_outputs})
