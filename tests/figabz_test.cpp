@@ -41,11 +41,20 @@ void WriteAll(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// The scratch directory of this run, removed when the run ends.
+fs::path ScratchRoot() {
+  return fs::temp_directory_path() / ("figabz_test_" + std::to_string(::getpid()));
+}
+
+struct RemoveScratch : ::testing::Environment {
+  void TearDown() override { fs::remove_all(ScratchRoot()); }
+};
+const auto* const kRemoveScratch = ::testing::AddGlobalTestEnvironment(new RemoveScratch);
+
 // A fresh directory per test, named after it.
 fs::path TestDir() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::temp_directory_path() / ("figabz_test_" + std::to_string(::getpid()) + "_" +
-                                              info->test_suite_name() + "_" + info->name());
+  const fs::path dir = ScratchRoot() / (std::string(info->test_suite_name()) + "_" + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
