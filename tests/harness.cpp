@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,6 +137,10 @@ Run RunHeadless(const Options& o) {
   if (!scriptPath.empty()) env["APIVOL_INPUT"] = scriptPath;
   for (const auto& [k, v] : o.env) env[k] = v;
 
+  if (o.asUnprivileged) {
+    chmod(run.outDir.c_str(), 0777);
+    if (o.workDir.empty()) chmod(work.c_str(), 0777);
+  }
   const std::string errPath = run.outDir + "/stderr.txt";
   const pid_t pid = fork();
   if (pid == 0) {
@@ -151,6 +156,9 @@ Run RunHeadless(const Options& o) {
     const int devnull = open("/dev/null", O_RDWR);
     if (devnull >= 0) { dup2(devnull, 0); dup2(devnull, 1); }
     setpgid(0, 0);
+    if (o.asUnprivileged && geteuid() == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(126);
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(o.program.c_str()));
     for (const auto& a : o.args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -163,6 +171,7 @@ Run RunHeadless(const Options& o) {
   while (true) {
     const pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
+    if (o.whileRunning) o.whileRunning(ReadFile(run.outDir + "/trace.log"));
     if (std::chrono::steady_clock::now() > deadline) {
       kill(-pid, SIGKILL);
       kill(pid, SIGKILL);

@@ -2,6 +2,7 @@
 // back what the machine recorded: the trace, the snapshots and the text dumps.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ struct Options {
   std::string workDir;                // current directory of the run ("" a fresh temporary one)
   std::map<std::string, std::string> env;  // APIVOL_* settings beside the defaults below
   int timeoutSeconds = 120;
+  bool asUnprivileged = false;        // run as the user nobody when the tests run as root
+  // Called while the program runs, with the trace written so far, so that a test can change the
+  // world under a running program (make a directory writable again, say).
+  std::function<void(const std::string& trace)> whileRunning;
 };
 
 // Runs one program headless: APIVOL_SCREEN=headless, APIVOL_CLOCK=virtual, APIVOL_SEED=1,

@@ -163,4 +163,34 @@ TEST(Setup, ArgumentsAreJoinedIntoTheDataDirectory) {
   EXPECT_TRUE(fs::exists(dir + "/par_ab.dat"));
 }
 
+TEST(Setup, AReadOnlyDirectoryIsAskedAgainUntilItIsWritable) {
+  const std::string dir = Installation("adapte-readonly");
+  chmod(dir.c_str(), 0555);
+  Options o;
+  o.program = harness::PackageProgram("adapte");
+  o.args = {"/CARTE"};
+  o.workDir = dir;
+  o.asUnprivileged = true;
+  o.env["APIVOL_CLOCK"] = "real";
+  // The directory becomes writable while the program asks for a new path.
+  // The path typed is the installation directory itself, where enrond.bin is then found.
+  o.script = "key ENTER\nuntil Ecriture impossible\nwait 1500\ntype " + dir + "\nkey ENTER\n";
+  bool madeWritable = false;
+  o.whileRunning = [&](const std::string& trace) {
+    if (!madeWritable && trace.find("Ecriture impossible en") != std::string::npos) {
+      chmod(dir.c_str(), 0777);
+      madeWritable = true;
+    }
+  };
+  const harness::Run run = harness::RunHeadless(o);
+  EXPECT_TRUE(madeWritable);
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_TRUE(run.Shows("Nouveau chemin"));
+  size_t failures = 0;
+  for (const auto& e : run.Events("text"))
+    if (!e.empty() && e.back().find("Ecriture impossible") != std::string::npos) ++failures;
+  EXPECT_EQ(failures, 1u);
+  EXPECT_EQ(harness::ReadFile(dir + "/par_ab.dat").size(), 256u);
+}
+
 }  // namespace
