@@ -208,21 +208,25 @@ void PupilTurn(const QcmItem& item) {
     bool click = false;
     bool extended = false;
     if (!redraw) {
+      // The current cell blinks between its lower- and upper-case letter until a key or a button;
+      // a button is taken as soon as a reading sees it down.
       ShowPointer();
       MouseState.bx = 0;
-      while (!KeyPressed() && !ButtonDown()) {
+      bool lower = true;
+      while (!KeyPressed()) {
         ReadMouse();
+        if (ButtonDown()) break;
         if (!cells) {
           Delay(1);
           continue;
         }
-        BlinkCell(k, true);
+        BlinkCell(k, lower);
+        lower = !lower;
         MousePause(100);
-        BlinkCell(k, false);
-        MousePause(100);
+        if (ButtonDown()) break;
       }
       HidePointer();
-      if (KeyPressed()) {
+      if (!ButtonDown()) {
         key = static_cast<uint8_t>(ReadKey());
         if (key == 0) {
           key = static_cast<uint8_t>(ReadKey());

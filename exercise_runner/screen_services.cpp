@@ -64,9 +64,9 @@ void MovePointer(int x, int y) {
 bool ButtonDown() { return (MouseState.bx & 3) != 0; }
 bool LeftButton() { return (MouseState.bx & 1) != 0; }
 
+// Waits for the release of the button last seen down; returns at once when none was.
 void WaitNoButton() {
-  do ReadMouse();
-  while (ButtonDown());
+  while (ButtonDown()) ReadMouse();
 }
 
 void WaitKeyOrButton() {

@@ -41,7 +41,7 @@ void ReadMouse();                    // function 3: buttons and position
 void MovePointer(int x, int y);      // function 4
 bool ButtonDown();                   // after ReadMouse: some button is down
 bool LeftButton();
-void WaitNoButton();                 // polls until no button is down
+void WaitNoButton();                 // polls until no button is down (from the last reading)
 void WaitKeyOrButton();              // polls until a key is waiting or a button is down
 void MousePause(int n);              // up to n - 1 polls and Delay(1), stopped by a button
 

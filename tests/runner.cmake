@@ -1,10 +1,17 @@
 # The exercise runner tutorat3, end to end through the real program, and the exercise-file tools.
-set(runner_common
-  ${CMAKE_CURRENT_SOURCE_DIR}/runner_fixture.cpp
-  ${CMAKE_SOURCE_DIR}/tools/exercise_source.cpp)
+apivol_test_program(runner_probe ${CMAKE_CURRENT_SOURCE_DIR}/runner_probe.cpp)
 
 apivol_test(runner_test
-  ${runner_common}
-  ${CMAKE_CURRENT_SOURCE_DIR}/runner_choice_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_fixture.cpp
+  ${CMAKE_SOURCE_DIR}/tools/exercise_source.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_choice_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_questionnaire_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_fill_in_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_malformed_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_check_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_data_test.cpp
+  ${CMAKE_SOURCE_DIR}/exercise_runner/exercise_format.cpp)
 target_include_directories(runner_test PRIVATE ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/exercise_runner)
-add_dependencies(runner_test tutorat3)
+target_compile_definitions(runner_test PRIVATE
+  EXERCISE_CHECK="$<TARGET_FILE:exercise_check>" EXERCISE_CONVERT="$<TARGET_FILE:exercise_convert>")
+add_dependencies(runner_test tutorat3 runner_probe exercise_check exercise_convert exercise_data)

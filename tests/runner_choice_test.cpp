@@ -14,8 +14,8 @@ std::vector<std::pair<std::string, std::string>> SevenFiles() {
   for (char c = 'A'; c <= 'G'; ++c) {
     const bool quiz = (c - 'A') % 2 == 1;
     const std::string name = std::string(1, c) + (quiz ? ".QCM" : ".EXO");
-    const std::string text = quiz ? std::string("#Q1 Fichier ") + c + "\n#R1 vrai\n#S1 bien\n#E1 non\n#B 1\n"
-                                  : std::string("Fichier ") + c + "\nun mot *ab* ici\n";
+    const std::string text = quiz ? std::string("#Q1 Fichier_") + c + "\n#R1 vrai\n#S1 bien\n#E1 non\n#B 1\n"
+                                  : std::string("Fichier_") + c + "\nun mot *ab* ici\n";
     files.emplace_back(name, runner::Converted(text));
   }
   return files;
@@ -62,7 +62,7 @@ TEST(RunnerChoice, ScreenListsTheSortedFilesAndHighlightsThePreselectedOne) {
   }
   const auto screen = run.TextDump("choice");
   ASSERT_EQ(screen.size(), 25u);
-  EXPECT_EQ(screen[4].substr(0, 65), "    A.EXO          B.QCM          C.EXO          D.QCM          E.EXO");
+  EXPECT_EQ(screen[4].substr(0, 69), "    A.EXO          B.QCM          C.EXO          D.QCM          E.EXO");
   EXPECT_EQ(screen[5].substr(0, 24), "    F.QCM          G.EXO");
   EXPECT_EQ(Highlighted(run), "D.QCM");
   EXPECT_FALSE(run.Shows("Fichier"));  // ESC leaves without running anything
@@ -117,9 +117,11 @@ TEST_P(RunnerChoicePick, Runs) {
   if (std::string(p.runs).empty()) {
     EXPECT_FALSE(run.Shows("Fichier"));
   } else {
-    EXPECT_TRUE(run.Shows(std::string("Fichier ") + p.runs));
+    EXPECT_TRUE(run.Shows(std::string("Fichier_") + p.runs));
     for (char c = 'A'; c <= 'G'; ++c)
-      if (std::string(1, c) != p.runs) EXPECT_FALSE(run.Shows(std::string("Fichier ") + c));
+      if (std::string(1, c) != p.runs) {
+        EXPECT_FALSE(run.Shows(std::string("Fichier_") + c));
+      }
   }
 }
 
@@ -157,7 +159,7 @@ TEST_P(RunnerChoiceArgument, Preselects) {
   const auto run = runner::RunRunner(a.runInDir ? dir : harness::TempDir("cwd"), argument,
                                      std::string("until quitter\nkey ENTER\n") + LeaveExercise);
   runner::ExpectCleanEnd(run);
-  EXPECT_TRUE(run.Shows(std::string("Fichier ") + a.runs));
+  EXPECT_TRUE(run.Shows(std::string("Fichier_") + a.runs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +185,7 @@ TEST(RunnerChoice, WithoutAMouseDriverTheKeyboardDrivesIt) {
   const auto run = runner::RunRunner(dir, "B.QCM", std::string("until quitter\nkey RIGHT\nkey ENTER\n") + LeaveExercise,
                                      {{"APIVOL_MOUSE", "0"}});
   runner::ExpectCleanEnd(run);
-  EXPECT_TRUE(run.Shows("Fichier C"));
+  EXPECT_TRUE(run.Shows("Fichier_C"));
 }
 
 }  // namespace

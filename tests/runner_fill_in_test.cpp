@@ -18,6 +18,7 @@ struct Hole {
 std::vector<Hole> HolesShown(const std::vector<runner::Write>& writes) {
   std::vector<Hole> holes;
   for (const auto& w : writes) {
+    if (w.text.find("La r") != std::string::npos) holes.clear();  // the text screen begins
     if (w.row < 3 || w.row > 24 || w.text.find("--") == std::string::npos) continue;
     size_t i = 0;
     while ((i = w.text.find("--", i)) != std::string::npos) {
@@ -44,7 +45,8 @@ TEST(RunnerFillIn, TextIsCentredWithItsHolesAndThePrompt) {
   EXPECT_EQ(title->text, " La récolte");
   EXPECT_EQ(std::make_tuple(title->column, title->row, title->ink, title->back), std::make_tuple(34, 1, 15, 5));
   int rows = 0;
-  for (const auto& w : writes) {
+  for (size_t i = static_cast<size_t>(title - writes.data()) + 1; i < writes.size(); ++i) {
+    const auto& w = writes[i];
     if (w.row < 3 || w.row > 24) continue;
     ++rows;
     EXPECT_EQ(w.row, 2 + rows);
@@ -174,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
         Editing{"ClickMakesAHoleCurrent", "@3\ntype miel\n", Correct, 25},
         Editing{"ClickOnTheTextChangesNothing", "click left " + runner::Cell(40, 1) + "\ntype pollen\n", Correct, 25},
         Editing{"ClickOnTheEscapeZoneAsksForTheCorrection", "type pollen\n",
-                "click left " + runner::Cell(20, 25) + "\nuntil Correction\nclick left " + runner::Cell(6, 25) + "\n", 25},
-        Editing{"RightClickAsksForTheCorrection", "type pollen\n", "click right\nuntil Correction\nkey C\n", 25},
+                "click left " + runner::Cell(20, 25) + "\nuntil (C)orrection\nclick left " + runner::Cell(6, 25) + "\n", 25},
+        Editing{"RightClickAsksForTheCorrection", "type pollen\n", "click right\nuntil (C)orrection\nkey C\n", 25},
         Editing{"OtherAnswerReturnsToTheTyping", "key ESC\nkey X\ntype pollen\n", Correct, 25},
         Editing{"QuitEndsWithoutCorrection", "type pollen\n", "key ESC\nkey Q\n", -1},
-        Editing{"QuitByMouse", "type pollen\n", "key ESC\nuntil Correction\nclick left " + runner::Cell(20, 25) + "\n", -1}),
+        Editing{"QuitByMouse", "type pollen\n", "key ESC\nuntil (C)orrection\nclick left " + runner::Cell(20, 25) + "\n", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunnerFillIn, OtherAnswerRestoresTheEntryPrompt) {
@@ -188,6 +190,26 @@ TEST(RunnerFillIn, OtherAnswerRestoresTheEntryPrompt) {
   for (const auto& w : Writes(run))
     if (w.text.rfind("Entrez le texte", 0) == 0) ++prompts;
   EXPECT_EQ(prompts, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunnerFillIn, HerculesColours) {
+  const auto run = runner::RunRunner(PollenDir(), "POLLEN.EXO", Start + "type pollen\nkey ESC\nkey Q\n",
+                                     {{"APIVOL_DISPLAY", "hercules"}});
+  runner::ExpectCleanEnd(run);
+  const auto writes = Writes(run);
+  const auto* title = LastWrite(writes, "La récolte");
+  const auto* body = LastWrite(writes, "Les abeilles");
+  const runner::Write* typed = nullptr;  // the last letter typed
+  for (const auto& w : writes)
+    if (w.text == "n") typed = &w;
+  ASSERT_TRUE(title && body && typed);
+  EXPECT_EQ(std::make_tuple(title->ink, title->back), std::make_tuple(0, 7));
+  EXPECT_EQ(std::make_tuple(body->ink, body->back), std::make_tuple(7, 0));
+  EXPECT_EQ(std::make_tuple(typed->text, typed->ink), std::make_tuple(std::string("n"), 9));
 }
 
 }  // namespace

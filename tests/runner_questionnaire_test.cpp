@@ -17,22 +17,28 @@ std::string Dir(const std::string& name, const std::string& fixture) {
 
 const std::string Start = "until quitter\nkey ENTER\nuntil Question\n";
 
+// Row `row` (from 1) of a text dump begins with `text`.
+void ExpectRowBegins(const std::vector<std::string>& dump, int row, const std::string& text) {
+  ASSERT_GE(dump.size(), static_cast<size_t>(row));
+  EXPECT_EQ(dump[row - 1].substr(0, text.size()), text) << "row " << row;
+}
+
 TEST(RunnerQuestionnaire, TwoQuestionsAnsweredCorrectedAndScored) {
   const auto run = runner::RunRunner(Dir("DEUX.QCM", "DEUX.QCM"), "DEUX.QCM",
                                      Start +
-                                         "snap q1\ntype VFVV\nkey ESC\nuntil Correction\nkey C\nuntil suite\nsnap c1\n"
+                                         "snap q1\ntype VFVV\nkey ESC\nuntil (C)orrection\nkey C\nuntil suite\nsnap c1\n"
                                          "key SPACE\nuntil Question n°2:\ntype VVFF\nkey ESC\nkey C\n"
                                          "until Réussite\nsnap success\nkey SPACE\n");
   runner::ExpectCleanEnd(run);
 
   const auto q1 = run.TextDump("q1");
   ASSERT_EQ(q1.size(), 25u);
-  EXPECT_EQ(q1[0].substr(0, 13), "Question n°1:");
-  EXPECT_EQ(q1[1].substr(0, 34), "      Les butineuses de la ruche :");
-  EXPECT_EQ(q1[3].substr(0, 26), "V F   sont des ouvrières.");
-  EXPECT_EQ(q1[6].substr(0, 19), "V F   sont des mâles.");
-  EXPECT_EQ(q1[9].substr(0, 9), "V F   réc");
-  EXPECT_EQ(q1[12].substr(0, 10), "V F   pond");
+  ExpectRowBegins(q1, 1, "Question n°1:");
+  ExpectRowBegins(q1, 2, "      Les butineuses de la ruche :");
+  ExpectRowBegins(q1, 4, "V F   sont des ouvrières.");
+  ExpectRowBegins(q1, 7, "V F   sont des mâles.");
+  ExpectRowBegins(q1, 10, "V F   réc");
+  ExpectRowBegins(q1, 13, "V F   pond");
   EXPECT_NE(q1[24].find("(↑→↓← et ENTREE)-choix (ESC)-suite"), std::string::npos);
 
   const auto writes = Writes(run);
@@ -45,10 +51,10 @@ TEST(RunnerQuestionnaire, TwoQuestionsAnsweredCorrectedAndScored) {
 
   const auto c1 = run.TextDump("c1");
   ASSERT_EQ(c1.size(), 25u);
-  EXPECT_EQ(c1[4].substr(0, 42), "OUI   Oui, ce sont des femelles stériles.");
-  EXPECT_EQ(c1[7].substr(0, 43), "OUI   En effet, les mâles ne butinent pas.");
-  EXPECT_EQ(c1[10].substr(0, 10), "OUI   Oui.");
-  EXPECT_EQ(c1[13].substr(0, 36), "NON   Non : c'est la reine qui pond.");
+  ExpectRowBegins(c1, 5, "OUI   Oui, ce sont des femelles stériles.");
+  ExpectRowBegins(c1, 8, "OUI   En effet, les mâles ne butinent pas.");
+  ExpectRowBegins(c1, 11, "OUI   Oui.");
+  ExpectRowBegins(c1, 14, "NON   Non : c'est la reine qui pond.");
   EXPECT_EQ(c1[23].substr(25, 26), "Vous avez fait 1 erreur(s)");
   EXPECT_NE(c1[24].find(" (Touche)-suite (Q)uitter "), std::string::npos);
 
@@ -70,7 +76,7 @@ TEST(RunnerQuestionnaire, TwoQuestionsAnsweredCorrectedAndScored) {
   // Two questions of four with one error each.
   const auto success = run.TextDump("success");
   ASSERT_EQ(success.size(), 25u);
-  EXPECT_EQ(success[24].substr(0, 13), "Réussite 75% ");
+  ExpectRowBegins(success, 25, "Réussite 75% ");
   const auto* leave = LastWrite(writes, "     (touche)-quitter     ");
   ASSERT_NE(leave, nullptr);
   EXPECT_EQ(std::make_tuple(leave->column, leave->row, leave->ink, leave->back), std::make_tuple(26, 25, 15, 4));
@@ -146,7 +152,9 @@ TEST_P(RunnerQuestionnaireEnding, Ends) {
   const auto run = runner::RunRunner(Dir("DEUX.QCM", "DEUX.QCM"), "DEUX.QCM", Start + e.keys);
   runner::ExpectCleanEnd(run);
   EXPECT_EQ(run.Shows("Réussite"), e.success);
-  if (e.success) EXPECT_TRUE(run.Shows(std::string("Réussite ") + e.rate + "% "));
+  if (e.success) {
+    EXPECT_TRUE(run.Shows(std::string("Réussite ") + e.rate + "% "));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                "until Question n°2:\ntype VVFV\nkey ESC\nkey C\nuntil Réussite\nkey SPACE\n",
                true, "100"},
         Ending{"ByMouse",
-               "type VFVF\nclick left " + runner::Cell(50, 25) + "\nuntil Correction\nclick left " + runner::Cell(33, 25) +
+               "type VFVF\nclick left " + runner::Cell(50, 25) + "\nuntil (C)orrection\nclick left " + runner::Cell(33, 25) +
                    "\nuntil suite\nclick left " + runner::Cell(60, 10) + "\nuntil Question n°2:\ntype VVFV\nclick right\n"
-                   "until Correction\nclick left " + runner::Cell(33, 25) + "\nuntil Réussite\nclick left " +
+                   "until (C)orrection\nclick left " + runner::Cell(33, 25) + "\nuntil Réussite\nclick left " +
                    runner::Cell(2, 2) + "\n",
                true, "100"},
         Ending{"QuitZoneAfterACorrection",
@@ -233,6 +241,30 @@ TEST(RunnerReplayPrompts, PrincButShowsTheReplayChoices) {
   ASSERT_TRUE(ask && next);
   EXPECT_EQ(std::make_tuple(ask->column, ask->row), std::make_tuple(18, 25));
   EXPECT_EQ(std::make_tuple(next->column, next->row, next->ink, next->back), std::make_tuple(18, 25, 15, 4));
+}
+
+}  // namespace
+
+namespace {
+
+// On a Hercules card (DetectGraph reports driver 7) the runner takes its monochrome colours.
+TEST(RunnerQuestionnaire, HerculesColours) {
+  const auto run = runner::RunRunner(Dir("QUATRE.QCM", "QUATRE.QCM"), "QUATRE.QCM",
+                                     Start + "key V\nkey ESC\nkey C\nuntil Réussite\nkey SPACE\n",
+                                     {{"APIVOL_DISPLAY", "hercules"}});
+  runner::ExpectCleanEnd(run);
+  const auto writes = Writes(run);
+  struct Expected {
+    const char* text;
+    int ink, back;
+  };
+  for (const Expected& e : {Expected{"Question n°1:", 7, 0}, Expected{"propositions,", 0, 7}, Expected{"première,", 7, 7},
+                            Expected{"QUATRE.QCM", 0, 7}, Expected{"OUI", 0, 7}, Expected{"NON", 0, 7},
+                            Expected{"mal", 12, 0}}) {
+    const auto* w = LastWrite(writes, e.text);
+    ASSERT_NE(w, nullptr) << e.text;
+    EXPECT_EQ(std::make_tuple(w->ink, w->back), std::make_tuple(e.ink, e.back)) << e.text;
+  }
 }
 
 }  // namespace

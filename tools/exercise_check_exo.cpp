@@ -18,7 +18,9 @@ std::string Answers(const FillInHole& h) {
 void CheckHole(const CheckedFile& f, const FillInHole& h, int index) {
   const int line = LineOf(f, h.position);
   const std::string a = Answers(h);
-  const std::string written = Quote(f, h.position, h.position + static_cast<int>(a.size()) + 8);
+  int end = h.position;  // the hole as written, up to its space
+  while (end + 1 < f.Length - 1 && f.Text[end + 1] != ' ' && f.Text[end + 1] != 13) ++end;
+  const std::string written = Quote(f, h.position, end);
   if (h.kind == HoleKind::Plain) {
     ReportError(line, "trou sans '*' de fermeture : " + written +
                           " est montré tel quel ; un trou s'écrit *réponse* ou *réponse*autre* suivi d'une espace");

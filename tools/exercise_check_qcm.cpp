@@ -24,6 +24,13 @@ struct Question {
 
 std::string Tag(const QcmItem& item) { return std::string("#") + item.tag; }
 
+// Nothing to read in a text: only spaces and its line end.
+bool Blank(const RunnerText& text) {
+  for (size_t i = 1; i <= text.size(); ++i)
+    if (text[i] != ' ' && text[i] != 13) return false;
+  return true;
+}
+
 // A text is one line: the line end after it must be the one just before the next tag.
 void CheckTextLine(const CheckedFile& f, const QcmItem& item, int line) {
   const std::string tag = Tag(item);
@@ -136,7 +143,7 @@ void CheckProposition(const QcmItem& item, Question& q, int line) {
                                 " : les propositions doivent être numérotées dans l'ordre");
   else if (n > q.lastNumber + 1)
     ReportError(line, "il manque la proposition " + std::to_string(q.lastNumber + 1) + " avant la " + std::to_string(n));
-  if (item.text.size() <= 1) ReportWarning(line, "la proposition " + std::to_string(n) + " n'a pas de texte");
+  if (Blank(item.text)) ReportWarning(line, "la proposition " + std::to_string(n) + " n'a pas de texte");
   q.lastNumber = n;
   if (n > q.count) q.count = n;
   q.proposition[n] = item.text;
@@ -170,7 +177,7 @@ void CheckQuestionnaire(const CheckedFile& f) {
         q.open = true;
         q.line = line;
         ++questions;
-        if (item.text.size() <= 1) ReportWarning(line, "la question n'a pas de texte");
+        if (Blank(item.text)) ReportWarning(line, "la question n'a pas de texte");
         const int last = FlowEnd(item.text, 2, line, "la question");
         if (last > 3) ReportError(line, "la question prend " + std::to_string(last - 1) +
                                             " lignes à l'écran : au plus 2 (lignes 2 et 3), sinon elle recouvre la proposition 1");
