@@ -7,9 +7,12 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 cmake -S "$root" -B "$root/build/package" -DCMAKE_BUILD_TYPE=Release -DAPIVO_DIR="$root/APIVO" >/dev/null
 cmake --build "$root/build/package" -j "$jobs"
 cd "$root/APIVO"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${APIVOL_SCREEN:-}" ]; then
+  echo "Pas d'écran graphique : le logiciel tourne sans fenêtre (APIVOL_SCREEN=headless)."
+fi
 # First run: adapt the package to the display (writes par_ab.dat and the pictures of the display).
 if [ -x ./adapte ] && [ ! -f par_ab.dat ]; then
-  ./adapte /CARTE
+  ./adapte /CARTE || true
 fi
 if [ -x ./APIVOL ]; then
   exec ./APIVOL "$@"
