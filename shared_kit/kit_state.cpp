@@ -39,3 +39,7 @@ uint8_t SavedCount = 0;
 
 uint16_t MouseAX = 0, MouseBX = 0, MouseCX = 0, MouseDX = 0;
 int16_t MouseX = 0, MouseY = 0;
+
+bool ScriptMode = false;
+PString<255> ScriptKeys;
+uint8_t ScriptIndex = 0;

@@ -77,3 +77,11 @@ extern uint8_t SavedCount;
 // (1 left, 2 right), MouseX and MouseY the position.
 extern uint16_t MouseAX, MouseBX, MouseCX, MouseDX;
 extern int16_t MouseX, MouseY;
+
+// --- Menu engine
+
+// When ScriptMode is on, menus take their keys from ScriptKeys instead of the keyboard, one every
+// 300 ms, starting at position ScriptIndex (0 is the length byte); sociale demonstrates answers so.
+extern bool ScriptMode;
+extern PString<255> ScriptKeys;
+extern uint8_t ScriptIndex;
