@@ -65,3 +65,7 @@ double Random();                   // 0 <= x < 1
 
 // Ends the program with an exit code.
 [[noreturn]] void Halt(int code = 0);
+
+// Ends the program with the run-time error report: one line naming the error and what it names
+// (a file, in code page 437), the error number as exit code.
+[[noreturn]] void RunError(int code, std::string_view what);

@@ -32,3 +32,5 @@ uint16_t Random(uint16_t range) {
 double Random() { return Step() / 4294967296.0; }
 
 void Halt(int code) { mach::EndProgram(code); }
+
+void RunError(int code, std::string_view what) { mach::FatalRunError(code, what); }

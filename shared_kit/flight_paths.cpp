@@ -5,7 +5,7 @@
 #include "files.h"
 #include "flight_legs.h"
 #include "flights.h"
-#include "hooks.h"
+#include "dos.h"
 #include "kit_math.h"
 #include "kit_state.h"
 #include "timing.h"
@@ -38,7 +38,7 @@ constexpr int HeaderBytes = 2, PointBytes = 13, LastPointBytes = 4;
 // DOS run-time errors for a record that does not fit: out of the tables, or past the data read.
 constexpr int ErrRangeCheck = 201;
 
-[[noreturn]] void RefuseRecord(int code) { mach::FatalRunError(code, PathFileName.view()); }
+[[noreturn]] void RefuseRecord(int code) { RunError(code, PathFileName.view()); }
 
 // A byte of the file read; the unused bytes of the very last waypoint may lie past its end.
 uint8_t ByteAt(uint32_t at) { return at < PathBytes ? PathBuffer[at] : 0; }
