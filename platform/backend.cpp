@@ -6,6 +6,7 @@
 // ends the whole chain at once: every program ends where it stands, without going on after its child.
 #include <errno.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,7 +29,6 @@ constexpr uint64_t ChainWaitUs = 10000;    // a child of a windowed chain checks
 constexpr uint64_t GraceUs = 400000;       // a child given to end by itself, then to a SIGTERM
 
 bool windowOpen = false;
-uint64_t lastPumpUs = 0;
 
 uint64_t HostUs() {
   timespec ts{};
@@ -44,6 +44,7 @@ void SleepUs(uint64_t us) {
 // Serves the window: host events in, a frame out when one is due. False once the window was closed.
 bool ServeWindow(bool always) {
 #if APIVOL_HAVE_SDL
+  static uint64_t lastPumpUs = 0;
   const uint64_t now = HostUs();
   if (!always && now - lastPumpUs < PumpIntervalUs) return true;
   lastPumpUs = now;
@@ -84,8 +85,16 @@ void EndChild(int pid, int& status) {
 }  // namespace
 
 void BackendStart() {
+  if (!IsTopProgram()) {
+    // A child ends with the program that started it (as when its window goes), should that one be
+    // killed rather than end.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const pid_t owner = static_cast<pid_t>(M().chain.windowPid);
+    if (owner != 0 && kill(owner, 0) != 0 && errno == ESRCH) EndProgram(0);
+    return;
+  }
 #if APIVOL_HAVE_SDL
-  if (M().settings.screen != Screen::Window || !IsTopProgram()) return;
+  if (M().settings.screen != Screen::Window) return;
   std::string error;
   if (!window::OpenScreen(error)) {
     std::fprintf(stderr, "%s: impossible d'ouvrir la fenêtre (%s) ; APIVOL_SCREEN=headless fait tourner le programme sans fenêtre\n",

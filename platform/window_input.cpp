@@ -5,10 +5,12 @@
 // the PC scan code); characters come from the host's text input, so that the host's keyboard layout
 // applies (a French keyboard types é è à ç ù £ as their code page 437 bytes). F11 and Alt+ENTREE
 // switch the window to full screen and back and never reach the package. While the input script
-// still has lines, live input is left aside: the script plays first, then live input follows.
+// still has lines, live input is held back: the script plays first, then live input follows.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cp437.h"
 #include "hooks.h"
@@ -92,7 +94,18 @@ bool IsWindowKey(const SDL_Keysym& k) {
   return k.sym == SDLK_F11 || ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT));
 }
 
+// Live input that came while the script was still playing.
+constexpr size_t HeldKeysMax = 64;
+std::vector<uint16_t> heldKeys;
+std::optional<SDL_Point> heldMouse;
+std::optional<uint8_t> heldButtons;
+bool live = false;  // true once the script is done: live input then goes straight to the machine
+
 void Push(uint16_t code) {
+  if (!live) {
+    if (heldKeys.size() < HeldKeysMax) heldKeys.push_back(code);
+    return;
+  }
   MachineLock lock;
   PushKey(code);  // a full buffer drops the key, as the BIOS does
 }
@@ -117,6 +130,10 @@ void PushText(const char* utf8) {
 void MouseTo(int windowX, int windowY) {
   int x = 0, y = 0;
   WindowToDriver(windowX, windowY, x, y);
+  if (!live) {
+    heldMouse = SDL_Point{x, y};
+    return;
+  }
   MachineLock lock;
   MoveMouseTo(x, y);
 }
@@ -126,8 +143,25 @@ void Buttons() {
   uint8_t buttons = 0;
   if (state & SDL_BUTTON_LMASK) buttons |= 1;
   if (state & SDL_BUTTON_RMASK) buttons |= 2;
+  if (!live) {
+    heldButtons = buttons;
+    return;
+  }
   MachineLock lock;
   SetMouseButtons(buttons);
+}
+
+// Once the script has ended, what the person did meanwhile reaches the machine, in order.
+void ReleaseHeldOnceScriptDone() {
+  if (live || !ScriptDone()) return;
+  live = true;
+  for (uint16_t code : heldKeys) Push(code);
+  heldKeys.clear();
+  MachineLock lock;
+  if (heldMouse) MoveMouseTo(heldMouse->x, heldMouse->y);
+  if (heldButtons) SetMouseButtons(*heldButtons);
+  heldMouse.reset();
+  heldButtons.reset();
 }
 
 // The host's own arrow is hidden while the driver draws its pointer.
@@ -140,7 +174,7 @@ void HostCursor() {
 
 bool PumpEvents() {
   bool open = true;
-  const bool live = ScriptDone();
+  ReleaseHeldOnceScriptDone();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -160,27 +194,26 @@ bool PumpEvents() {
       case SDL_KEYDOWN:
         if (IsWindowKey(e.key.keysym)) {
           if (!e.key.repeat) ToggleFullscreen();
-        } else if (live) {
-          if (const uint16_t code = KeyCode(e.key.keysym)) Push(code);
+        } else if (const uint16_t code = KeyCode(e.key.keysym)) {
+          Push(code);
         }
         break;
       case SDL_TEXTINPUT:
-        if (live) PushText(e.text.text);
+        PushText(e.text.text);
         break;
       case SDL_MOUSEMOTION:
-        if (live) MouseTo(e.motion.x, e.motion.y);
+        MouseTo(e.motion.x, e.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (live) {
-          MouseTo(e.button.x, e.button.y);
-          Buttons();
-        }
+        MouseTo(e.button.x, e.button.y);
+        Buttons();
         break;
       default:
         break;
     }
   }
+  ReleaseHeldOnceScriptDone();
   HostCursor();
   return open;
 }

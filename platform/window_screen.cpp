@@ -3,15 +3,18 @@
 // Every mode (640 x 350, 640 x 200, 320 x 200, 720 x 348, 640 x 480, the 640 x 350 text screen) fills a
 // 4:3 area, letterboxed in the window, scaled with sharp (nearest-neighbour) pixels. A frame is
 // presented from the machine's polls and delays when the picture changed, at most once per refresh of
-// the display, through a vertically synchronised renderer (no tearing). In text mode the window also
-// shows what the adapter makes blink: characters with attribute bit 7 and the cursor.
+// the display (window_output.h: how it reaches the display). In text mode the window also shows what
+// the adapter makes blink: characters with attribute bit 7 and the cursor.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "hooks.h"
 #include "window_host.h"
+#include "window_output.h"
 
 namespace mach::window {
 
@@ -21,9 +24,7 @@ constexpr int CellWidth = 8, CellHeight = 14;
 constexpr int CursorTop = 11, CursorBottom = 12;  // the underline cursor's scan lines in a cell
 
 SDL_Window* win = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-int textureW = 0, textureH = 0;
+bool surfaceOutput = false;  // the window's pixel surface, else a synchronised renderer
 std::vector<uint32_t> rgb;
 uint64_t frameUs = 16667;  // one refresh of the display
 uint64_t lastPresentUs = 0;
@@ -41,16 +42,6 @@ struct Shown {
 Shown shown;
 
 uint64_t HostUs() { return SDL_GetPerformanceCounter() * 1000000 / SDL_GetPerformanceFrequency(); }
-
-// The 4:3 area of a WxH output, centred.
-SDL_Rect Area(int w, int h) {
-  int aw = w, ah = w * 3 / 4;
-  if (ah > h) {
-    ah = h;
-    aw = h * 4 / 3;
-  }
-  return SDL_Rect{(w - aw) / 2, (h - ah) / 2, aw, ah};
-}
 
 Shown Current() {
   const Display& d = M().display;
@@ -93,26 +84,23 @@ void TextExtras(const Shown& s, int width) {
   }
 }
 
-void Present(const Shown& s) {
+void Present(const Shown& s, bool all) {
   int width = 0, height = 0;
   RenderScreen(rgb.data(), width, height, !s.textMode);
   if (s.textMode) TextExtras(s, width);
-  if (!texture || width != textureW || height != textureH) {
-    if (texture) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    textureW = width;
-    textureH = height;
-  }
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, rgb.data(), width * static_cast<int>(sizeof(uint32_t)));
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    const SDL_Rect area = Area(outW, outH);
-    SDL_RenderCopy(renderer, texture, nullptr, &area);
-  }
-  SDL_RenderPresent(renderer);
+  if (surfaceOutput) SurfaceShow(rgb.data(), width, height, all);
+  else RendererShow(rgb.data(), width, height);
+}
+
+// The way to the display: a synchronised renderer where the host draws with a graphics processor,
+// else the window's pixel surface (APIVOL_WINDOW_OUTPUT=renderer or surface imposes one).
+bool OpenOutput() {
+  const char* forced = std::getenv("APIVOL_WINDOW_OUTPUT");
+  if (forced && std::strcmp(forced, "surface") == 0) return surfaceOutput = OpenSurface(win);
+  if (forced && std::strcmp(forced, "renderer") == 0) return OpenRenderer(win, true);
+  if (OpenRenderer(win, false)) return true;
+  if (OpenSurface(win)) return surfaceOutput = true;
+  return OpenRenderer(win, true);
 }
 
 // 960 x 720 where the display has room for it, else 640 x 480.
@@ -129,25 +117,31 @@ void InitialSize(int& w, int& h) {
 
 bool OpenScreen(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C and kill end the program as usual
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
   }
+  // Without a display, SDL falls back on drivers that show nothing: no window, unless asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && *asked)) {
+    error = "aucun affichage disponible";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   int w = 0, h = 0;
   InitialSize(w, h);
+  // Shown only once its way to the display is set up (trying a renderer may make a new window).
   win = SDL_CreateWindow("APIVOL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!win) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   SDL_SetWindowMinimumSize(win, 320, 240);
-  renderer = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(win, -1, 0);
-  if (!renderer) {
+  if (!OpenOutput()) {
     error = SDL_GetError();
     SDL_DestroyWindow(win);
     win = nullptr;
@@ -157,21 +151,21 @@ bool OpenScreen(std::string& error) {
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0) frameUs = 1000000 / mode.refresh_rate;
   rgb.assign(static_cast<size_t>(MaxWidth) * MaxHeight, 0);
+  SDL_ShowWindow(win);
   SDL_StartTextInput();
   shown = Current();
-  Present(shown);
+  Present(shown, true);
   lastPresentUs = HostUs();
   redraw = false;
   return true;
 }
 
 void CloseScreen() {
-  if (texture) SDL_DestroyTexture(texture);
-  if (renderer) SDL_DestroyRenderer(renderer);
+  CloseSurface();
+  CloseRenderer();
   if (win) SDL_DestroyWindow(win);
-  texture = nullptr;
-  renderer = nullptr;
   win = nullptr;
+  surfaceOutput = false;
   SDL_Quit();
 }
 
@@ -180,13 +174,13 @@ void HideScreen() {
 }
 
 void PresentIfDue() {
-  if (!renderer || getenv("NOPRESENT")) return;
+  if (!win) return;
   const uint64_t now = HostUs();
-  // A little early rather than a refresh late: the vertical sync holds the frame until its time.
+  // A little early rather than a refresh late (a synchronised renderer holds the frame until its time).
   if (now - lastPresentUs < frameUs * 9 / 10) return;
   const Shown s = Current();
   if (!redraw && s == shown) return;
-  Present(s);
+  Present(s, redraw);
   shown = s;
   redraw = false;
   lastPresentUs = now;

@@ -69,6 +69,10 @@ std::string xDisplay;
 Display* dpy = nullptr;
 bool frenchLayout = false;
 
+// Windows come and go while the test looks at the server (a program ends, a window is remade): an
+// error about a window that is gone is no failure of the test process.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 void StopXvfb() {
   if (dpy) XCloseDisplay(dpy);
   dpy = nullptr;
@@ -118,6 +122,7 @@ bool StartXvfb() {
     StopXvfb();
     return false;
   }
+  XSetErrorHandler(IgnoreXError);
   // A French (AZERTY) keyboard, where the tools for it are there.
   const std::string setxkbmap = FindInPath("setxkbmap");
   if (!setxkbmap.empty()) {
@@ -168,7 +173,8 @@ struct Program {
   int ExitCode() const { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 };
 
-Program Start(const std::string& script, const std::map<std::string, std::string>& env = {}) {
+Program Start(const std::string& script, const std::map<std::string, std::string>& env = {},
+              const std::string& argument = "") {
   Program p;
   p.outDir = harness::TempDir("window-out");
   p.workDir = harness::TempDir("window-work");
@@ -194,11 +200,27 @@ Program Start(const std::string& script, const std::map<std::string, std::string
     dup2(devnull, 0);
     dup2(devnull, 1);
     const std::string program = p.workDir + "/winprobe";
-    execl(program.c_str(), "winprobe", static_cast<char*>(nullptr));
+    if (argument.empty()) execl(program.c_str(), "winprobe", static_cast<char*>(nullptr));
+    else execl(program.c_str(), "winprobe", argument.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   setpgid(p.pid, p.pid);
   return p;
+}
+
+// Processes of the group that still run (an ended one may linger as a zombie until it is reaped).
+int RunningInGroup(pid_t group) {
+  int n = 0;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string stat = harness::ReadFile(entry.path().string() + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 2));
+    char state = 0;
+    long parent = 0, pgrp = 0;
+    if (rest >> state >> parent >> pgrp && pgrp == group && state != 'Z' && state != 'X') ++n;
+  }
+  return n;
 }
 
 // Ends what is left of a program's process group (a failed test must not leave it running).
@@ -523,8 +545,16 @@ class WindowTest : public ::testing::Test {
 };
 bool WindowTest::available = false;
 
-TEST_F(WindowTest, ShowsTheScreenIn4By3WithSharpPixelsAndTakesTheScriptsKey) {
-  program = Start("until parent\nkey A\nuntil touche 65\nsnap shown\n");
+// Both ways to the display: the window's pixel surface (what a virtual display gets by itself) and
+// the synchronised renderer (what a graphics processor gets).
+class WindowOutputTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::map<std::string, std::string> Output() const { return {{"APIVOL_WINDOW_OUTPUT", GetParam()}}; }
+};
+INSTANTIATE_TEST_SUITE_P(Outputs, WindowOutputTest, ::testing::Values("surface", "renderer"));
+
+TEST_P(WindowOutputTest, ShowsTheScreenIn4By3WithSharpPixelsAndTakesTheScriptsKey) {
+  program = Start("until parent\nkey A\nuntil touche 65\nsnap shown\n", Output());
   const Window w = WaitForWindow();
   ASSERT_NE(w, 0u) << harness::ReadFile(program.outDir + "/stderr.txt");
   ExpectShows("touche 65");
@@ -607,8 +637,8 @@ TEST_F(WindowTest, HostKeysAndMouseReachTheProgram) {
   EXPECT_EQ(program.ExitCode(), 0);
 }
 
-TEST_F(WindowTest, FullScreenKeysStayWithTheWindow) {
-  program = Start("until parent\nsnap start\n");
+TEST_P(WindowOutputTest, FullScreenKeysStayWithTheWindow) {
+  program = Start("until parent\nsnap start\n", Output());
   const Window w = WaitForWindow();
   ASSERT_NE(w, 0u) << harness::ReadFile(program.outDir + "/stderr.txt");
   ExpectShows("parent");
@@ -642,6 +672,47 @@ TEST_F(WindowTest, FullScreenKeysStayWithTheWindow) {
       EXPECT_TRUE(f.back() == "parent" || f.back() == "touche 122") << f.back();
     }
   }
+}
+
+// Pixels of `colour` in a box of the window given in native pixels of the 640 x 350 text screen.
+int CountIn(const Picture& p, int x0, int y0, int x1, int y1, uint32_t colour) {
+  const Area a = AreaOf(p.width, p.height);
+  int n = 0;
+  for (int y = a.y + y0 * a.h / 350; y < a.y + y1 * a.h / 350; ++y)
+    for (int x = a.x + x0 * a.w / 640; x < a.x + x1 * a.w / 640; ++x) n += p.At(x, y) == colour;
+  return n;
+}
+
+TEST_F(WindowTest, BlinkingTextAndTheCursorBlinkAboutTwiceASecond) {
+  program = Start("", {}, "texte");
+  const Window w = WaitForWindow();
+  ASSERT_NE(w, 0u) << harness::ReadFile(program.outDir + "/stderr.txt");
+  ASSERT_TRUE(WaitUntil([&] { return program.Traced("winprobe", "write", "fixe"); }, 5000ms));
+  std::this_thread::sleep_for(100ms);
+
+  // Cells are 8 x 14: "clignote" at column 10 of row 5, "fixe" at column 10 of row 7, the cursor's
+  // underline on the last lines of the cell at column 40 of row 12 (light grey, the cell's ink).
+  std::vector<bool> blinking, cursor;
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < 1600ms) {
+    const Picture p = Capture(w);
+    EXPECT_GT(CountIn(p, 72, 84, 104, 98, 0xFFFFFF), 0) << "the steady text is always shown";
+    blinking.push_back(CountIn(p, 72, 56, 136, 70, 0xFFFF55) > 0);
+    cursor.push_back(CountIn(p, 312, 154, 320, 168, 0xAAAAAA) > 0);
+    std::this_thread::sleep_for(40ms);
+  }
+  const auto toggles = [](const std::vector<bool>& v) {
+    int n = 0;
+    for (size_t i = 1; i < v.size(); ++i) n += v[i] != v[i - 1];
+    return n;
+  };
+  // 1.6 s at about two blinks a second: some 6 changes (each blink shows and hides).
+  EXPECT_GE(toggles(blinking), 4);
+  EXPECT_LE(toggles(blinking), 9);
+  EXPECT_GE(toggles(cursor), 4);
+  EXPECT_LE(toggles(cursor), 9);
+  SendKey(w, XK_Escape);
+  ASSERT_TRUE(WaitUntil([&] { return program.Ended(); }, 3000ms));
 }
 
 TEST_F(WindowTest, SpeakerSoundsASquareWaveAndCanBeMuted) {
@@ -703,8 +774,27 @@ TEST_F(WindowTest, ChildRunsInTheSameWindowAndClosingEndsTheWholeChain) {
   ASSERT_TRUE(WaitUntil([&] { return program.Ended(); }, 3000ms));
   EXPECT_LT(std::chrono::steady_clock::now() - closed, 1500ms);
   EXPECT_EQ(program.ExitCode(), 0);
-  EXPECT_EQ(kill(-program.pid, 0), -1) << "a program of the chain is still running";
+  EXPECT_EQ(RunningInGroup(program.pid), 0) << "a program of the chain is still running";
   EXPECT_FALSE(fs::exists(program.workDir + "/apres.txt"));
+}
+
+TEST_F(WindowTest, ChildEndsWhenTheWindowOwnerIsKilled) {
+  program = Start("until parent\nkey x\n");
+  ASSERT_NE(WaitForWindow(), 0u) << harness::ReadFile(program.outDir + "/stderr.txt");
+  ExpectShows("enfant", "winchild");
+  kill(program.pid, SIGKILL);
+  ASSERT_TRUE(WaitUntil([&] { return program.Ended(); }, 3000ms));
+  EXPECT_TRUE(WaitUntil([&] { return RunningInGroup(program.pid) == 0; }, 2000ms)) << "the child is still running";
+}
+
+// A window asked for where there is no display to open it on: one clear line, and the program ends.
+TEST(WindowStart, WithoutADisplayTheProgramSaysSoAndEnds) {
+  Program p = Start("", {{"DISPLAY", ":9999"}});
+  ASSERT_TRUE(WaitUntil([&] { return p.Ended(); }, 10000ms));
+  EXPECT_EQ(p.ExitCode(), 1);
+  EXPECT_NE(harness::ReadFile(p.outDir + "/stderr.txt").find("impossible d'ouvrir la fenêtre"), std::string::npos)
+      << harness::ReadFile(p.outDir + "/stderr.txt");
+  Stop(p);
 }
 
 }  // namespace

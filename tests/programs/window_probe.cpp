@@ -3,7 +3,9 @@
 //
 // Keys: x starts this same program as a child ("enfant") and, once it returns, writes apres.txt;
 // s sounds 440 Hz for 400 ms; m shows the mouse ("souris X Y BUTTONS"); ESC ends. The child traces
-// under the name winchild.
+// under the name winchild. With the argument "texte": the text screen instead, a blinking yellow
+// "clignote" at column 10 of row 5, a steady white "fixe" at column 10 of row 7 and the cursor at
+// column 40 of row 12, until ESC.
 #include <fstream>
 #include <string>
 
@@ -22,7 +24,20 @@ void Show(const std::string& text) {
   OutTextXY(10, 300, text);
 }
 
+void TextScreen() {
+  TextColor(Yellow | Blink);
+  GotoXY(10, 5);
+  Write("clignote");
+  TextColor(White);
+  GotoXY(10, 7);
+  Write("fixe");
+  GotoXY(40, 12);
+  while (ReadKey() != 27) {
+  }
+}
+
 void Body() {
+  if (ParamStr(1) == "texte") return TextScreen();
   const bool child = ParamStr(1) == "enfant";
   int16_t driver = VGA, mode = 1;  // 640 x 350, 16 colours
   InitGraph(driver, mode, "");
