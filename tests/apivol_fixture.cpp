@@ -1,0 +1,82 @@
+#include "apivol_fixture.h"
+
+#include <filesystem>
+
+namespace apivoltest {
+
+namespace {
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    const size_t tab = line.find('\t', start);
+    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return out;
+    start = tab + 1;
+  }
+}
+}  // namespace
+
+std::string ConfigImage(const Config& c) {
+  std::string image(256, ' ');
+  image[0] = static_cast<char>(255);
+  image[1] = 0;
+  image[2] = 0;
+  image[3] = static_cast<char>(c.driver);
+  image[4] = c.kind;
+  image[5] = c.startsSociale;
+  image[6] = 'N';
+  image[9] = c.twoDriveNotice;
+  image[98] = c.identity;
+  return image;
+}
+
+harness::Run RunApivol(const Start& s) {
+  const std::string work = s.workDir.empty() ? harness::TempDir("apivol") : s.workDir;
+  harness::WriteFile(work + "/par_ab.dat", ConfigImage(s.config));
+  harness::Options o;
+  o.program = harness::PackageProgram("APIVOL");
+  o.args = {s.dataDir};
+  o.script = s.script;
+  o.workDir = work;
+  o.env = s.env;
+  return harness::RunHeadless(o);
+}
+
+std::string DataDirWithSociale() {
+  namespace fs = std::filesystem;
+  const std::string dir = harness::TempDir("apivodata");
+  for (const char* name : {"figabz.bin", "butfla.dat", "A7P5.bin", "HYPOBS.QCM", "tutorat3"})
+    fs::copy_file(std::string(APIVO_DIR) + "/" + name, dir + "/" + name);
+  fs::copy_file(harness::TestProgram("dos_child"), dir + "/sociale");
+  return dir;
+}
+
+int Differences(const harness::Run::Picture& a, int ax, int ay, const harness::Run::Picture& b, int bx, int by,
+                int w, int h) {
+  int n = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) n += a.At(ax + x, ay + y) != b.At(bx + x, by + y);
+  return n;
+}
+
+std::vector<std::vector<std::string>> TextsOf(const harness::Run& run, const std::string& text) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& t : run.Events("text"))
+    if (t.size() >= 4 && t[3] == text) out.push_back(t);
+  return out;
+}
+
+int Find(const harness::Run& run, const std::string& event, const std::string& text, int from) {
+  for (int i = std::max(from, 0); i < static_cast<int>(run.trace.size()); ++i) {
+    const auto f = Fields(run.trace[i]);
+    if (f.size() >= 3 && f[2] == event && f.back().find(text) != std::string::npos) return i;
+  }
+  return -1;
+}
+
+long TimeAt(const harness::Run& run, int line) { return std::stol(Fields(run.trace.at(line)).at(0)); }
+
+std::string ProgramAt(const harness::Run& run, int line) { return Fields(run.trace.at(line)).at(1); }
+
+}  // namespace apivoltest
