@@ -235,16 +235,7 @@ FlightRun RunFlight(std::map<std::string, std::string> env, const std::string& s
   o.env = env;
   FlightRun r;
   r.run = harness::RunHeadless(o);
-  const std::string report = harness::ReadFile(work + "/probe.txt");
-  size_t start = 0;
-  while (start < report.size()) {
-    size_t end = report.find('\n', start);
-    if (end == std::string::npos) end = report.size();
-    const std::string line = report.substr(start, end - start);
-    const size_t eq = line.find('=');
-    if (eq != std::string::npos) r.values[line.substr(0, eq)] = line.substr(eq + 1);
-    start = end + 1;
-  }
+  for (const auto& [name, values] : harness::ReadReport(work + "/probe.txt")) r.values[name] = values.back();
   return r;
 }
 

@@ -56,6 +56,17 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+std::map<std::string, std::vector<std::string>> ReadReport(const std::string& path) {
+  std::map<std::string, std::vector<std::string>> values;
+  std::istringstream report(ReadFile(path));
+  std::string line;
+  while (std::getline(report, line)) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos) values[line.substr(0, eq)].push_back(line.substr(eq + 1));
+  }
+  return values;
+}
+
 std::string TestProgram(const std::string& name) { return std::string(APIVOL_TESTBIN) + "/" + name; }
 std::string PackageProgram(const std::string& name) { return std::string(APIVO_DIR) + "/" + name; }
 std::string SourcePath(const std::string& relative) { return std::string(APIVOL_SOURCE_DIR) + "/" + relative; }

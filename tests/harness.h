@@ -47,6 +47,9 @@ struct Options {
 // APIVOL_SOUND=0, APIVOL_IDLE=5 unless Options::env says otherwise; APIVOL_OUT a fresh directory.
 Run RunHeadless(const Options& options);
 
+// The "name=value" lines of a probe's report file, every value of each name in order.
+std::map<std::string, std::vector<std::string>> ReadReport(const std::string& path);
+
 // A fresh empty temporary directory.
 std::string TempDir(const std::string& tag);
 void WriteFile(const std::string& path, const std::string& bytes);

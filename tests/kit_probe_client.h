@@ -35,29 +35,21 @@ struct Probe {
   std::map<std::string, std::string> env = {};    // KIT_* parameters and machine settings
   std::vector<std::string> args = {};
   std::string workDir = {};                       // "" a fresh one
+  std::string program = "kit_probe";              // the probe program of the test binaries
 };
 
 inline ProbeRun RunProbe(const Probe& p) {
   ProbeRun r;
-  r.workDir = p.workDir.empty() ? harness::TempDir("kit") : p.workDir;
+  r.workDir = p.workDir.empty() ? harness::TempDir(p.program) : p.workDir;
   harness::Options o;
-  o.program = harness::TestProgram("kit_probe");
+  o.program = harness::TestProgram(p.program);
   o.args = p.args;
   o.script = p.script;
   o.workDir = r.workDir;
   o.env = p.env;
   o.env["KIT_PROBE"] = p.name;
   r.run = harness::RunHeadless(o);
-  const std::string report = harness::ReadFile(r.workDir + "/probe.txt");
-  size_t start = 0;
-  while (start < report.size()) {
-    size_t end = report.find('\n', start);
-    if (end == std::string::npos) end = report.size();
-    const std::string line = report.substr(start, end - start);
-    const size_t eq = line.find('=');
-    if (eq != std::string::npos) r.values[line.substr(0, eq)].push_back(line.substr(eq + 1));
-    start = end + 1;
-  }
+  r.values = harness::ReadReport(r.workDir + "/probe.txt");
   return r;
 }
 

@@ -459,7 +459,7 @@ struct Tone {
 Tone ToneIn(const std::string& path) {
   const std::string bytes = harness::ReadFile(path);
   std::vector<int16_t> s(bytes.size() / 2);
-  std::memcpy(s.data(), bytes.data(), s.size() * 2);
+  if (!s.empty()) std::memcpy(s.data(), bytes.data(), s.size() * 2);
   size_t first = s.size(), last = 0;
   Tone t;
   for (size_t i = 0; i < s.size(); ++i)

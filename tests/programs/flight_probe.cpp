@@ -15,29 +15,17 @@
 #include "graph.h"
 #include "kit_math.h"
 #include "kit_state.h"
+#include "probe_report.h"
 #include "program.h"
 #include "sprites.h"
 #include "timing.h"
 
 namespace {
 
-std::string Param(const char* name, const std::string& fallback = "") {
-  const char* v = std::getenv(name);
-  return v ? v : fallback;
-}
-int IntParam(const char* name, int fallback = 0) {
-  const std::string v = Param(name);
-  return v.empty() ? fallback : std::stoi(v);
-}
-double RealParam(const char* name, double fallback) {
-  const std::string v = Param(name);
-  return v.empty() ? fallback : std::stod(v);
-}
-
-void Report(const std::string& name, const std::string& value) {
-  std::ofstream("probe.txt", std::ios::app) << name << '=' << value << '\n';
-}
-void Report(const std::string& name, long long value) { Report(name, std::to_string(value)); }
+using probe::IntParam;
+using probe::Param;
+using probe::Report;
+using probe::RealParam;
 
 uint8_t PathStore[3500];
 

@@ -22,6 +22,7 @@
 #include "key_waits.h"
 #include "kit_state.h"
 #include "marked_text.h"
+#include "probe_report.h"
 #include "program.h"
 #include "text_boxes.h"
 #include "text_entry.h"
@@ -29,19 +30,9 @@
 
 namespace {
 
-std::string Param(const char* name, const std::string& fallback = "") {
-  const char* v = std::getenv(name);
-  return v ? v : fallback;
-}
-int IntParam(const char* name, int fallback = 0) {
-  const std::string v = Param(name);
-  return v.empty() ? fallback : std::stoi(v);
-}
-
-void Report(const std::string& name, const std::string& value) {
-  std::ofstream("probe.txt", std::ios::app) << name << '=' << value << '\n';
-}
-void Report(const std::string& name, long long value) { Report(name, std::to_string(value)); }
+using probe::IntParam;
+using probe::Param;
+using probe::Report;
 
 // Graphics on the driver KIT_DRIVER (EGA unless said), as a program opens it at start.
 void OpenDisplay() {

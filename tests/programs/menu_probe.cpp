@@ -18,26 +18,17 @@
 #include "menus.h"
 #include "mouse_access.h"
 #include "pointer.h"
+#include "probe_report.h"
 #include "program.h"
 #include "screen_images.h"
 #include "sprites.h"
 
 namespace {
 
-std::string Param(const char* name, const std::string& fallback = "") {
-  const char* v = std::getenv(name);
-  return v ? v : fallback;
-}
-int IntParam(const char* name, int fallback = 0) {
-  const std::string v = Param(name);
-  return v.empty() ? fallback : std::stoi(v);
-}
+using probe::IntParam;
+using probe::Param;
+using probe::Report;
 bool Flag(const char* name, bool fallback) { return IntParam(name, fallback ? 1 : 0) != 0; }
-
-void Report(const std::string& name, const std::string& value) {
-  std::ofstream("probe.txt", std::ios::app) << name << '=' << value << '\n';
-}
-void Report(const std::string& name, long long value) { Report(name, std::to_string(value)); }
 
 std::vector<int> Numbers(const std::string& list) {
   std::vector<int> out;
