@@ -43,6 +43,30 @@ constexpr int FromUnicode(char32_t c) {
   return -1;
 }
 
+// One UTF-8 character at text[i]: its code point and its length in bytes; length 0 when the bytes
+// there are no valid UTF-8 (a stray continuation byte, a sequence cut short).
+struct Utf8Char {
+  char32_t code;
+  size_t length;
+};
+constexpr Utf8Char DecodeUtf8(std::string_view text, size_t i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  char32_t c;
+  size_t extra;
+  if (b < 0x80) return {b, 1};
+  if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
+  else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
+  else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
+  else return {0, 0};
+  if (i + extra >= text.size()) return {0, 0};
+  for (size_t k = 1; k <= extra; ++k) {
+    const auto n = static_cast<unsigned char>(text[i + k]);
+    if ((n & 0xC0) != 0x80) return {0, 0};
+    c = (c << 6) | (n & 0x3F);
+  }
+  return {c, extra + 1};
+}
+
 // A UTF-8 literal turned into code page 437 bytes when the program is compiled.
 template <size_t N>
 struct Literal {
@@ -63,32 +87,30 @@ struct Bytes {
 template <Literal L>
 consteval auto Convert() {
   Bytes<sizeof(L.utf8)> out;
-  size_t i = 0;
-  const size_t n = sizeof(L.utf8) - 1;
-  while (i < n) {
-    const auto b = static_cast<unsigned char>(L.utf8[i]);
-    char32_t c;
-    int extra;
-    if (b < 0x80) { c = b; extra = 0; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-    else { c = b & 0x07; extra = 3; }
-    ++i;
-    for (int k = 0; k < extra; ++k, ++i) c = (c << 6) | (static_cast<unsigned char>(L.utf8[i]) & 0x3F);
-    const int code = FromUnicode(c);
+  const std::string_view text(L.utf8, sizeof(L.utf8) - 1);
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, i);
+    if (c.length == 0) throw "text that is no valid UTF-8";
+    const int code = FromUnicode(c.code);
     if (code < 0) throw "character without a code page 437 byte";
     out.data[out.size++] = static_cast<char>(code);
+    i += c.length;
   }
   return out;
 }
 
 template <Literal L>
 inline constexpr auto Stored = Convert<L>();
+// The same bytes as a view that lives as long as the program. The literal operator hands out a
+// reference to it: clang 14 crashes on a literal operator template whose result is a new view when
+// the literal is the argument of a constructor (std::string("…"_cp)).
+template <Literal L>
+inline constexpr std::string_view StoredView = Stored<L>;
 
 }  // namespace cp437
 
 // "Texte accentué"_cp: the code page 437 bytes of a UTF-8 literal, as a std::string_view.
 template <cp437::Literal L>
-constexpr std::string_view operator""_cp() {
-  return cp437::Stored<L>;
+constexpr const std::string_view& operator""_cp() {
+  return cp437::StoredView<L>;
 }

@@ -49,15 +49,14 @@ void ReadPsf2Table(const std::vector<uint8_t>& d, size_t pos, uint32_t glyphs, U
       const uint8_t b = d[pos];
       if (b == 0xFF) { ++pos; break; }
       if (b == 0xFE) { sequence = true; ++pos; continue; }
-      char32_t c;
-      int extra;
-      if (b < 0x80) { c = b; extra = 0; }
-      else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-      else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-      else { c = b & 0x07; extra = 3; }
-      ++pos;
-      for (int k = 0; k < extra && pos < d.size(); ++k, ++pos) c = (c << 6) | (d[pos] & 0x3F);
-      if (!sequence) map.emplace(c, g);
+      const std::string_view table(reinterpret_cast<const char*>(d.data()), d.size());
+      const cp437::Utf8Char c = cp437::DecodeUtf8(table, pos);
+      if (c.length == 0) {
+        ++pos;  // a broken entry: skipped
+        continue;
+      }
+      pos += c.length;
+      if (!sequence) map.emplace(c.code, g);
     }
   }
 }
@@ -88,7 +87,8 @@ bool LoadFont(const std::string& path, int height, Font& out) {
   } else {
     return false;
   }
-  const uint32_t rowBytes = (width + 7) / 8;
+  // In 64 bits: a PSF 2 header can give any width, and the rows of a glyph must fit in its bytes.
+  const uint64_t rowBytes = (uint64_t{width} + 7) / 8;
   if (rows != static_cast<uint32_t>(height) || width < 8 || rowBytes * rows > charSize || glyphs == 0 ||
       glyphStart + static_cast<size_t>(glyphs) * charSize > d.size())
     return false;
@@ -109,7 +109,7 @@ bool LoadFont(const std::string& path, int height, Font& out) {
       if (it != map.end()) g = it->second;
       else if (b == 0 || b == 255) g = map.count(U' ') ? map[U' '] : g;
     }
-    for (int r = 0; r < height; ++r) out.glyph[b][r] = d[glyphStart + g * charSize + r * rowBytes];
+    for (int r = 0; r < height; ++r) out.glyph[b][r] = d[glyphStart + size_t{g} * charSize + r * rowBytes];
   }
   return true;
 }

@@ -32,25 +32,14 @@ bool ExerciseFromSource(std::string_view utf8, std::string& out, SourceFault& fa
   int line = 1;
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") i = 3;  // a byte-order mark left by an editor
   while (i < utf8.size()) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t c;
-    int extra;
-    if (b < 0x80) { c = b; extra = 0; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-    else { extra = -1; c = 0; }
-    bool broken = extra < 0 || i + static_cast<size_t>(extra) >= utf8.size();
-    for (int k = 1; !broken && k <= extra; ++k) {
-      const auto n = static_cast<unsigned char>(utf8[i + k]);
-      if ((n & 0xC0) != 0x80) broken = true;
-      else c = (c << 6) | (n & 0x3F);
-    }
-    if (broken) {
+    const cp437::Utf8Char decoded = cp437::DecodeUtf8(utf8, i);
+    if (decoded.length == 0) {
       fault = {line, "texte UTF-8 invalide (le fichier doit être enregistré en UTF-8)"};
       return false;
     }
-    i += static_cast<size_t>(extra) + 1;
+    const char32_t c = decoded.code;
+    const size_t start = i;
+    i += decoded.length;
     if (c == '\n') {
       if (out.empty() || out.back() != '\r') out += '\r';
       out += '\n';
@@ -60,7 +49,7 @@ bool ExerciseFromSource(std::string_view utf8, std::string& out, SourceFault& fa
     const int byte = ByteFor(c);
     if (byte < 0) {
       std::string shown;
-      shown.assign(utf8.substr(i - extra - 1, static_cast<size_t>(extra) + 1));
+      shown.assign(utf8.substr(start, decoded.length));
       fault = {line, "le caractère « " + shown + " » (" + Hex(c) + ") n'existe pas dans la page de code 437 du PC"};
       return false;
     }
