@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "source_text.h"
+
 namespace {
 
 constexpr int Width = 320, RowBytes = 40, Header = 133, Rows = (9000 - Header) / RowBytes;
@@ -20,10 +22,7 @@ struct Chart {
   int table[4][4] = {};
 };
 
-[[noreturn]] void Fail(const std::string& where, int line, const std::string& what) {
-  std::cerr << where << ":" << line << ": " << what << "\n";
-  std::exit(1);
-}
+using source::Fail;
 
 Chart Read(const std::string& path) {
   std::ifstream in(path);
@@ -32,10 +31,7 @@ Chart Read(const std::string& path) {
   std::string text;
   int line = 0, tableRow = -1;
   bool seen[16] = {};
-  while (std::getline(in, text)) {
-    ++line;
-    const size_t hash = text.find('#');
-    if (hash != std::string::npos) text.resize(hash);
+  while (source::NextLine(in, text, line)) {
     std::istringstream words(text);
     if (tableRow >= 0 && tableRow < 4) {
       int v, col = 0;

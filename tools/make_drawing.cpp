@@ -23,16 +23,15 @@
 #include <string>
 #include <vector>
 
+#include "source_text.h"
+
 namespace {
 
 struct Point {
   int x, y;
 };
 
-[[noreturn]] void Fail(const std::string& where, int line, const std::string& what) {
-  std::cerr << where << ":" << line << ": " << what << "\n";
-  std::exit(1);
-}
+using source::Fail;
 
 struct Drawing {
   std::vector<Point> points{{0, 0}};  // the first point is never drawn: the pen starts lifted
@@ -76,10 +75,7 @@ Drawing Read(const std::string& path) {
   Drawing d;
   std::string text;
   int line = 0;
-  while (std::getline(in, text)) {
-    ++line;
-    const size_t hash = text.find('#');
-    if (hash != std::string::npos) text.resize(hash);
+  while (source::NextLine(in, text, line)) {
     std::istringstream words(text);
     std::string word;
     if (!(words >> word)) continue;

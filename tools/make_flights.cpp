@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "source_text.h"
+
 #include "flight_legs.h"
 
 namespace {
@@ -43,10 +45,7 @@ struct Scenario {
   std::vector<Record> records;
 };
 
-[[noreturn]] void Fail(const std::string& where, int line, const std::string& what) {
-  std::cerr << where << ":" << line << ": " << what << "\n";
-  std::exit(1);
-}
+using source::Fail;
 
 Scenario Read(const std::string& path) {
   std::ifstream in(path);
@@ -55,10 +54,7 @@ Scenario Read(const std::string& path) {
   std::string text;
   int line = 0;
   Record* open = nullptr;
-  while (std::getline(in, text)) {
-    ++line;
-    const size_t hash = text.find('#');
-    if (hash != std::string::npos) text.resize(hash);
+  while (source::NextLine(in, text, line)) {
     std::istringstream words(text);
     std::string word;
     if (!(words >> word)) continue;
