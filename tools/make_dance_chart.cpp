@@ -56,7 +56,7 @@ Chart Read(const std::string& path) {
   }
   if (tableRow != 4) Fail(path, line, "le tableau des 4 x 4 danses manque");
   if (c.originX < 0 || c.originY < 0 || c.originX + 4 * c.cell >= Width || c.originY + 4 * c.cell >= Rows ||
-      2 * c.radius + 4 > c.cell)
+      2 * (c.radius + 5) >= c.cell)
     Fail(path, line, "la grille ne tient pas dans l'image");
   return c;
 }
@@ -96,9 +96,15 @@ void DrawDance(Bitmap& b, double cx, double cy, double r, int recording) {
     lx = nx;
     ly = ny;
   }
-  const double hx = cx + dx * (r + 2), hy = cy + dy * (r + 2);
-  for (const double s : {1.0, -1.0}) b.Line(hx, hy, hx - dx * 4 + px * 3 * s, hy - dy * 4 + py * 3 * s);
+  // The arrow head, filled, beyond the circle on the side the dance points to.
+  const double tip = r + 5;
+  const double hx = cx + dx * tip, hy = cy + dy * tip;
   b.Line(cx + dx * r, cy + dy * r, hx, hy);
+  for (double back = 0; back <= 4; back += 0.5) {
+    const double half = back * 0.75;
+    const double bx = hx - dx * back, by = hy - dy * back;
+    b.Line(bx + px * half, by + py * half, bx - px * half, by - py * half);
+  }
 }
 
 }  // namespace
