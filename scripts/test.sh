@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the package twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
-# the whole test suite on both.
+# the whole test suite on both, then fuzzes every reader of the package's files for 20 seconds
+# (scripts/fuzz.sh, clang with libFuzzer).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -14,4 +15,5 @@ run_suite() {
 run_suite "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build/tests-sanitized" -DCMAKE_BUILD_TYPE=Debug -DAPIVOL_SANITIZE=ON
+"$root/scripts/fuzz.sh" all 20
 echo "Tous les tests sont passés."
