@@ -4,19 +4,6 @@
 
 namespace apivoltest {
 
-namespace {
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    const size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
-}
-}  // namespace
-
 std::string ConfigImage(const Config& c) {
   std::string image(256, ' ');
   image[0] = static_cast<char>(255);
@@ -69,14 +56,14 @@ std::vector<std::vector<std::string>> TextsOf(const harness::Run& run, const std
 
 int Find(const harness::Run& run, const std::string& event, const std::string& text, int from) {
   for (int i = std::max(from, 0); i < static_cast<int>(run.trace.size()); ++i) {
-    const auto f = Fields(run.trace[i]);
+    const auto f = harness::SplitTabs(run.trace[i]);
     if (f.size() >= 3 && f[2] == event && f.back().find(text) != std::string::npos) return i;
   }
   return -1;
 }
 
-long TimeAt(const harness::Run& run, int line) { return std::stol(Fields(run.trace.at(line)).at(0)); }
+long TimeAt(const harness::Run& run, int line) { return std::stol(harness::SplitTabs(run.trace.at(line)).at(0)); }
 
-std::string ProgramAt(const harness::Run& run, int line) { return Fields(run.trace.at(line)).at(1); }
+std::string ProgramAt(const harness::Run& run, int line) { return harness::SplitTabs(run.trace.at(line)).at(1); }
 
 }  // namespace apivoltest

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace harness {
 
-namespace {
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -34,7 +33,6 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   }
   return out;
 }
-}  // namespace
 
 std::string TempDir(const std::string& tag) {
   std::string pattern = (fs::temp_directory_path() / ("apivol-" + tag + "-XXXXXX")).string();

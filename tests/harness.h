@@ -50,6 +50,9 @@ Run RunHeadless(const Options& options);
 // The "name=value" lines of a probe's report file, every value of each name in order.
 std::map<std::string, std::vector<std::string>> ReadReport(const std::string& path);
 
+// The tab-separated fields of a trace line.
+std::vector<std::string> SplitTabs(const std::string& line);
+
 // A fresh empty temporary directory.
 std::string TempDir(const std::string& tag);
 void WriteFile(const std::string& path, const std::string& bytes);
