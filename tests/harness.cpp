@@ -34,11 +34,30 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   return out;
 }
 
+namespace {
+// The temporary directories of this test process, removed when it ends (APIVOL_KEEP_TEMP=1 keeps
+// them for a look at what a failing test left).
+std::vector<std::string>& CreatedDirs() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+void RemoveCreatedDirs() {
+  if (const char* keep = std::getenv("APIVOL_KEEP_TEMP"); keep && *keep == '1') return;
+  for (const auto& dir : CreatedDirs()) {
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir, ignored);
+  }
+}
+}  // namespace
+
 std::string TempDir(const std::string& tag) {
   std::string pattern = (fs::temp_directory_path() / ("apivol-" + tag + "-XXXXXX")).string();
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   if (!mkdtemp(buf.data())) return {};
+  if (CreatedDirs().empty()) std::atexit(RemoveCreatedDirs);
+  CreatedDirs().push_back(buf.data());
   return buf.data();
 }
 
