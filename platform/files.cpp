@@ -257,6 +257,14 @@ void Rewrite(DosFile& f, uint16_t recSize) {
 }
 
 void Close(DosFile& f) {
+  // With an earlier error waiting in IOResult the close does nothing for the program, but a file
+  // opened for reading is let go on the host, so that failed reads do not keep descriptors.
+  if (inOutRes != 0 && !checks && f.open && !f.writing && !f.printer && f.handle >= 0) {
+    close(f.handle);
+    f.handle = -1;
+    f.open = false;
+    return;
+  }
   if (NotOpen(f)) return;
   int code = 0;
   if (f.printer) {
@@ -370,6 +378,8 @@ int IOResult() {
   inOutRes = 0;
   return code;
 }
+
+int IOPending() { return inOutRes; }
 
 void SetIOChecks(bool on) { checks = on; }
 bool IOChecks() { return checks; }

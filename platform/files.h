@@ -48,6 +48,7 @@ bool Eof(DosFile& f);
 void Erase(DosFile& f);
 
 int IOResult();                  // the pending error number (0 none), cleared by reading it
+int IOPending();                 // the same number, left pending
 void SetIOChecks(bool on);       // {$I+} / {$I-}
 bool IOChecks();
 

@@ -1,6 +1,7 @@
 // Reading and writing par_ab.dat.
 #include "config.h"
 
+#include <cstring>
 #include <string>
 
 #include "cp437.h"
@@ -66,8 +67,14 @@ void ReadConfig(std::string_view path) {
     Assign(f, std::string(path) + std::string(ConfigName));
     Reset(f, RecordSize);
   }
-  BlockRead(f, ConfigRecord.bytes, 1);
+  // The record is read beside ConfigRecord and taken only whole: a file cut short (a damaged
+  // diskette read with checking off) leaves the configuration in force unchanged.
+  uint8_t record[RecordSize];
+  BlockRead(f, record, 1);
+  const bool whole = IOPending() == 0;
   Close(f);
+  if (!whole) return;
+  std::memcpy(ConfigRecord.bytes, record, RecordSize);
   TimingWord = static_cast<uint16_t>(ConfigRecord[CfgTimingHigh] * 256 + ConfigRecord[CfgTimingLow]);
   GraphDriver = ConfigRecord[CfgDriver];
 }

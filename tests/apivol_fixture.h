@@ -2,6 +2,7 @@
 // the current directory (the one the program reads first).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct Start {
   std::string dataDir = APIVO_DIR;  // the argument
   std::map<std::string, std::string> env = {};
   std::string workDir = "";         // "" a fresh one
+  std::function<void(const std::string& workDir, const std::string& trace)> whileRunning = {};
 };
 harness::Run RunApivol(const Start& s);
 
