@@ -21,44 +21,12 @@
 #include <string>
 #include <thread>
 
+#include "virtual_display.h"
+
 namespace {
 
 constexpr int Skip = 77;
 constexpr double SettleSeconds = 1.5;  // start-up (window, fonts) is not part of the wait
-
-std::string FindInPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
-  return {};
-}
-
-// A virtual X server of our own; it dies with this program. Returns its display name, "" on failure.
-std::string StartXvfb(pid_t& pid) {
-  const std::string xvfb = FindInPath("Xvfb");
-  int fds[2];
-  if (xvfb.empty() || pipe(fds) != 0) return {};
-  pid = fork();
-  if (pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    close(fds[0]);
-    const int devnull = open("/dev/null", O_RDWR);
-    dup2(devnull, 1);
-    dup2(devnull, 2);
-    const std::string fd = std::to_string(fds[1]);
-    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return number.empty() ? std::string() : ":" + number;
-}
 
 // Processor time of a running process, all its threads, in seconds.
 double CpuSeconds(pid_t pid) {
@@ -99,7 +67,7 @@ int main(int argc, char** argv) {
   std::string display;
   if (screen == "window") {
     const char* env = std::getenv("DISPLAY");
-    display = ownServer ? StartXvfb(server) : (env ? env : "");
+    display = ownServer ? vdisplay::StartXvfb(server, "1024x768x24") : (env ? env : "");
     if (display.empty()) {
       std::printf("idle CPU (window): no X server to try it on\n");
       return Skip;

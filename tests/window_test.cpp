@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "virtual_display.h"
 #include "hooks.h"
 
 namespace fs = std::filesystem;
@@ -45,14 +46,7 @@ namespace {
 
 constexpr int ScreenW = 1280, ScreenH = 800;  // the virtual display: wider than 4:3
 
-std::string FindInPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
-  return {};
-}
+using vdisplay::FindInPath;
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
@@ -88,30 +82,9 @@ void StopXvfb() {
 }
 
 bool StartXvfb() {
-  const std::string xvfb = FindInPath("Xvfb");
-  if (xvfb.empty()) return false;
-  int fds[2];
-  if (pipe(fds) != 0) return false;
   const std::string geometry = std::to_string(ScreenW) + "x" + std::to_string(ScreenH) + "x24";
-  xvfbPid = fork();
-  if (xvfbPid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    close(fds[0]);
-    const int devnull = open("/dev/null", O_RDWR);
-    dup2(devnull, 0);
-    dup2(devnull, 1);
-    dup2(devnull, 2);
-    const std::string fd = std::to_string(fds[1]);
-    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
-          "-noreset", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  // The server writes its display number once it accepts clients.
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
+  const std::string display = vdisplay::StartXvfb(xvfbPid, geometry);
+  const std::string number = display.empty() ? "" : display.substr(1);
   if (number.empty()) {
     StopXvfb();
     return false;
