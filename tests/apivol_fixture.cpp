@@ -27,7 +27,6 @@ harness::Run RunApivol(const Start& s) {
   o.script = s.script;
   o.workDir = work;
   o.env = s.env;
-  if (s.whileRunning) o.whileRunning = [&](const std::string& trace) { s.whileRunning(work, trace); };
   return harness::RunHeadless(o);
 }
 

@@ -2,7 +2,6 @@
 // the current directory (the one the program reads first).
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@ struct Start {
   std::string dataDir = APIVO_DIR;  // the argument
   std::map<std::string, std::string> env = {};
   std::string workDir = "";         // "" a fresh one
-  std::function<void(const std::string& workDir, const std::string& trace)> whileRunning = {};
 };
 harness::Run RunApivol(const Start& s);
 

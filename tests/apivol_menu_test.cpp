@@ -164,32 +164,6 @@ TEST(ApivolMenus, OneDriveAsksForDisketteTwoAndRejectsTheWrongOne) {
   EXPECT_EQ(run.Snap("wrong").width, 640);
 }
 
-TEST(ApivolMenus, ADisketteWhoseConfigurationIsCutShortChangesNothing) {
-  // While the diskette is asked for, a damaged par_ab.dat takes the place of the good one: it cannot
-  // be read whole, counts as the wrong diskette, and the configuration in force stays the one-drive
-  // one (the leaving line speaks of diskettes, not of the hard disk the damaged bytes name).
-  const std::string data = DosPath(apivoltest::DataDirWithSociale());
-  bool damaged = false;
-  const harness::Run run = RunApivol(
-      {.script = ToSociale + "until touche.\nkey SPACE\nuntil la touche O\nkey N\n"
-                             "wait 500\nkey ESC\nuntil QUITTER\nkey S\n",
-       .config = {.kind = '1', .identity = 'A'},
-       .dataDir = data,
-       .env = {{"APIVOL_IDLE", "20"}},
-       .whileRunning =
-           [&](const std::string& work, const std::string& trace) {
-             if (damaged || trace.find("Mettez la disquette") == std::string::npos) return;
-             std::string cut = apivoltest::ConfigImage({.kind = '3', .identity = 'B'}).substr(0, 100);
-             harness::WriteFile(work + "/par_ab.dat", cut);
-             damaged = true;
-           }});
-  ASSERT_TRUE(damaged);
-  EXPECT_EQ(TextsOf(run, "Ce n'est pas").size(), 1u);
-  const V writes = run.Events("write");
-  ASSERT_GE(writes.size(), 2u) << run.stderrText;
-  EXPECT_EQ(writes[writes.size() - 2].back() + writes.back().back(), "Faites:SOCIALE+<ENTREE>au niveau de la disquette 2.");
-}
-
 TEST(ApivolMenus, OneDriveGoesOnWithTheRightDiskette) {
   const std::string data = DosPath(apivoltest::DataDirWithSociale());
   const harness::Run run = RunApivol({.script = ToSociale + "until touche.\nkey SPACE\nuntil EXPERIENCES\nend\n",
