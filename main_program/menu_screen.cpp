@@ -26,7 +26,8 @@ uint8_t RunMenuScreen(std::string_view heading, const PanelText& menu, uint8_t f
     if (titleImage) ShowTitleImage();
   }
   selection =
-      RunPanel(true, draw, x, 53, 3, menu, ClrWhite, ClrYellow, fillClr, selection, false, false, true, false, false);
+      RunPanel(menu, {.centre = true, .draw = draw, .x = x, .y = 53, .spacing = 3, .titleClr = ClrWhite,
+                       .itemClr = ClrYellow, .fillClr = fillClr, .selected = selection, .interactive = true});
   if (!draw) ConfirmDeclined = 0;
   return selection;
 }

@@ -53,7 +53,8 @@ void ShowWriteProtectWarning() {
   if (ConfigRecord[CfgInstallKind] != '3') {
     const PanelText warning =
         MakePanelText({"NE PAS PROTEGER EN ECRITURE", "LA OU LES DISQUETTE(S)", "DURANT L'UTILISATION !"});
-    RunPanel(true, true, 150, 100, 1, warning, ClrWhite, ClrWhite, ClrRed, 0, false, true, false, false, false);
+    RunPanel(warning, {.centre = true, .x = 150, .y = 100, .titleClr = ClrWhite, .itemClr = ClrWhite,
+                       .fillClr = ClrRed, .centreLines = true});
     FlushKeys();
     for (int round = 0; round < 5000 && !KeyPressed(); ++round) Delay(1);
     FlushKeys();

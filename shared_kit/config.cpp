@@ -52,8 +52,9 @@ int TryWriteRecord() {
 void ShowDiskAccessPanel() {
   const PanelText text = MakePanelText({"Erreur d'accès à la disquette:"_cp, "Veuillez la déprotèger ou"_cp,
                                         "fermer la porte du drive!"_cp, "Une touche pour poursuivre."_cp});
-  PanelChoice = RunPanel(true, true, 10, 10, 1, text, ClrWhite, ClrWhite, ClrRed, PanelChoice, true, true,
-                         true, true, false);
+  PanelChoice = RunPanel(text, {.centre = true, .x = 10, .y = 10, .titleClr = ClrWhite, .itemClr = ClrWhite,
+                               .fillClr = ClrRed, .selected = PanelChoice, .saveBg = true, .centreLines = true,
+                               .interactive = true, .restoreBg = true});
 }
 
 }  // namespace

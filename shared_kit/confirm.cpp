@@ -21,8 +21,9 @@ bool AskConfirm(const PanelText& text, int x, int y) {
   const uint8_t fill = quit ? ClrRed : ClrMagenta;
   ConfirmDeclined = 0;
   InputText.setLength(0);
-  PanelChoice = RunPanel(true, true, x, y, 1, text, ClrWhite, ClrWhite, fill, PanelChoice, true, true, true,
-                         true, false);
+  PanelChoice = RunPanel(text, {.centre = true, .x = x, .y = y, .titleClr = ClrWhite, .itemClr = ClrWhite,
+                               .fillClr = fill, .selected = PanelChoice, .saveBg = true, .centreLines = true,
+                               .interactive = true, .restoreBg = true});
   if (UpCase(LastTypedKey) == 'O') return true;
   ConfirmDeclined = 1;
   return false;

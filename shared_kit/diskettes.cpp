@@ -41,12 +41,13 @@ void AskDiskette(char n) {
   const PanelText wrong = MakePanelText({"Ce n'est pas"_cp, std::string("La disquette "_cp) + n});
   bool right;
   do {
-    PanelChoice = RunPanel(true, true, 100, 150, 1, insert, ClrWhite, ClrWhite, ClrBlue, PanelChoice, true, true,
-                           true, false, false);
+    PanelChoice = RunPanel(insert, {.centre = true, .x = 100, .y = 150, .titleClr = ClrWhite, .itemClr = ClrWhite,
+                                   .fillClr = ClrBlue, .selected = PanelChoice, .saveBg = true,
+                                   .centreLines = true, .interactive = true});
     right = ReadInsertedConfig() && ConfigRecord[CfgDisketteIdentity] == expected;
     if (!right) {
-      RunPanel(true, true, 100, 200, 1, wrong, ClrWhite, ClrWhite, ClrBlue, PanelChoice, true, true, false, false,
-               false);
+      RunPanel(wrong, {.centre = true, .x = 100, .y = 200, .titleClr = ClrWhite, .itemClr = ClrWhite,
+                       .fillClr = ClrBlue, .selected = PanelChoice, .saveBg = true, .centreLines = true});
       if (AskConfirm(RetryConfirmText(), 100, 250)) {
         DisketteOK = 1;
         ConfirmDeclined = 1;

@@ -148,9 +148,9 @@ uint8_t RunMenu(const PanelLayout& p, const PanelText& t, uint8_t itemClr, uint8
 
 }  // namespace
 
-uint8_t RunPanel(bool centre, bool draw, int x, int y, uint8_t spacing, const PanelText& text,
-                 uint8_t titleClr, uint8_t itemClr, uint8_t fillClr, uint8_t selected, bool saveBg,
-                 bool centreLines, bool interactive, bool restoreBg, bool columnPick) {
+uint8_t RunPanel(const PanelText& text, const PanelStyle& style) {
+  const auto [centre, draw, x, y, spacing, titleClr, itemClr, fillClr, selected, saveBg, centreLines,
+              interactive, restoreBg, columnPick] = style;
   const PanelText t = text;
   PanelFill = fillClr;
   PanelInk = itemClr;

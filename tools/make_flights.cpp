@@ -5,7 +5,7 @@
 //   # comment
 //   layout single 139     one record at byte 139, after a header of ours (scenario .bin files)
 //   layout records        records back to back from byte 0 (dance files)
-//   check foraging 80 40 1.5   the rules of a foraging field played at that offset and scale
+//   check KIND N...       the scene check KIND (tools/flight_check_KIND.cpp) with its numbers
 //   record
 //   bee 1,97 20,43 60,55 1,97
 //   bee ...
@@ -23,34 +23,27 @@
 #include <string>
 #include <vector>
 
-#include "source_text.h"
-
 #include "flight_legs.h"
+#include "flight_scenario.h"
 
 namespace {
 
-struct Point {
-  int x, y;
-};
-struct Record {
-  std::vector<std::vector<Point>> bees;
-  int line = 0;
-};
-struct Scenario {
-  bool single = true;
-  int offset = 139;
-  bool checkForaging = false;
-  int originX = 80, originY = 40;
-  double scale = 1.5;
-  std::vector<Record> records;
-};
-
 using source::Fail;
+
+struct CheckEntry {
+  const char* kind;
+  SceneCheck check;
+};
+std::vector<CheckEntry>& Checks() {
+  static std::vector<CheckEntry> checks;
+  return checks;
+}
 
 Scenario Read(const std::string& path) {
   std::ifstream in(path);
   if (!in) Fail(path, 0, "impossible d'ouvrir le scénario");
   Scenario s;
+  s.path = path;
   std::string text;
   int line = 0;
   Record* open = nullptr;
@@ -71,11 +64,11 @@ Scenario Read(const std::string& path) {
         Fail(path, line, "layout single N ou layout records attendu");
       }
     } else if (word == "check") {
-      std::string kind;
-      words >> kind;
-      if (kind != "foraging" || !(words >> s.originX >> s.originY >> s.scale))
-        Fail(path, line, "check foraging X0 Y0 ÉCHELLE attendu");
-      s.checkForaging = true;
+      if (!(words >> s.checkKind)) Fail(path, line, "check TYPE attendu");
+      double v;
+      while (words >> v) s.checkArgs.push_back(v);
+      if (!words.eof()) Fail(path, line, "check : nombre invalide");
+      s.checkLine = line;
     } else if (word == "record") {
       if (open) Fail(path, line, "record sans end avant");
       s.records.emplace_back();
@@ -151,46 +144,12 @@ std::vector<uint8_t> Encode(const Record& r) {
   return out;
 }
 
-// The foraging field: seven bees of five legs, hive, four flowers of their species, hive; the first
-// flower is the species' nearest to the hive and each next one the nearest remaining to the previous,
-// clearly (by a margin, so that every display's rounding keeps the order); no two flowers' hit boxes
-// overlap on any display, none lies in the hive zone, every flower stands inside the field.
-void CheckForaging(const Scenario& s, const std::string& path) {
-  const Record& r = s.records[0];
-  if (r.bees.size() != 7 || r.bees[0].size() != 6) Fail(path, r.line, "un terrain a 7 abeilles de 5 étapes");
-  const Point hive = r.bees[0][0];
-  std::vector<Point> flowers;
-  for (size_t b = 0; b < 7; ++b) {
-    const auto& tour = r.bees[b];
-    if (tour[0].x != hive.x || tour[0].y != hive.y || tour[5].x != hive.x || tour[5].y != hive.y)
-      Fail(path, r.line, "l'abeille " + std::to_string(b) + " part de la ruche et y revient");
-    Point from = hive;
-    for (int j = 1; j <= 4; ++j) {
-      const double d = std::hypot(tour[j].x - from.x, tour[j].y - from.y);
-      for (int other = j + 1; other <= 4; ++other) {
-        const double e = std::hypot(tour[other].x - from.x, tour[other].y - from.y);
-        if (d > 0.9 * e)
-          Fail(path, r.line, "abeille " + std::to_string(b) + " : la fleur " + std::to_string(j) +
-                                 " n'est pas nettement la plus proche");
-      }
-      from = tour[j];
-      flowers.push_back(tour[j]);
-      if (tour[j].x < 20 || tour[j].x > 300 || tour[j].y < 10 || tour[j].y > 178)
-        Fail(path, r.line, "une fleur sort du terrain");
-      if (tour[j].x < 25 && tour[j].y > 80 && tour[j].y < 115) Fail(path, r.line, "une fleur dans la ruche");
-    }
-  }
-  // Hit boxes are 11 x 15 screen pixels; the smallest scale is CGA's (x 0.5, y 0.57 of the design).
-  const double minX = 11 / (s.scale * 319.0 / 640.0), minY = 15 / (s.scale * 199.0 / 350.0);
-  for (size_t i = 0; i < flowers.size(); ++i)
-    for (size_t j = i + 1; j < flowers.size(); ++j)
-      if (std::abs(flowers[i].x - flowers[j].x) < minX && std::abs(flowers[i].y - flowers[j].y) < minY)
-        Fail(path, r.line, "deux fleurs se recouvrent : " + std::to_string(flowers[i].x) + "," +
-                               std::to_string(flowers[i].y) + " et " + std::to_string(flowers[j].x) + "," +
-                               std::to_string(flowers[j].y));
-}
-
 }  // namespace
+
+bool RegisterSceneCheck(const char* kind, SceneCheck check) {
+  Checks().push_back({kind, check});
+  return true;
+}
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -198,7 +157,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Scenario s = Read(argv[1]);
-  if (s.checkForaging) CheckForaging(s, argv[1]);
+  if (!s.checkKind.empty()) {
+    const CheckEntry* found = nullptr;
+    for (const CheckEntry& e : Checks())
+      if (s.checkKind == e.kind) found = &e;
+    if (!found) Fail(s.path, s.checkLine, "vérification inconnue : " + s.checkKind);
+    found->check(s);
+  }
   std::vector<uint8_t> out;
   if (s.single) {
     out.assign(static_cast<size_t>(s.offset), 0);

@@ -95,10 +95,19 @@ void ProbePanel() {
   }
   ConfigRecord[CfgAlwaysTrained] = 'N';
   const uint8_t result =
-      RunPanel(Flag("KIT_CENTRE", false), Flag("KIT_DRAW", true), IntParam("KIT_X", 100), IntParam("KIT_Y", 50),
-               static_cast<uint8_t>(IntParam("KIT_SPACING", 1)), text, ClrWhite, ClrYellow, ClrBlue,
-               static_cast<uint8_t>(IntParam("KIT_SELECTED", 1)), Flag("KIT_SAVE", false),
-               Flag("KIT_CENTRE_LINES", false), Flag("KIT_INTERACTIVE", true), Flag("KIT_RESTORE", false), false);
+      RunPanel(text, {.centre = Flag("KIT_CENTRE", false),
+                      .draw = Flag("KIT_DRAW", true),
+                      .x = IntParam("KIT_X", 100),
+                      .y = IntParam("KIT_Y", 50),
+                      .spacing = static_cast<uint8_t>(IntParam("KIT_SPACING", 1)),
+                      .titleClr = ClrWhite,
+                      .itemClr = ClrYellow,
+                      .fillClr = ClrBlue,
+                      .selected = static_cast<uint8_t>(IntParam("KIT_SELECTED", 1)),
+                      .saveBg = Flag("KIT_SAVE", false),
+                      .centreLines = Flag("KIT_CENTRE_LINES", false),
+                      .interactive = Flag("KIT_INTERACTIVE", true),
+                      .restoreBg = Flag("KIT_RESTORE", false)});
   Report("Result", result);
   Report("LastKey", LastKey);
   Report("InputText", InputText.str());

@@ -1,0 +1,4 @@
+// The distance curve: not built yet.
+#include "distance_curve.h"
+
+void VaryDistance() {}
