@@ -19,6 +19,7 @@ constexpr uint64_t SpinStepUs = 1000;     // what each further poll costs
 constexpr uint32_t LongSpin = 50;         // polls after which a real-clock wait sleeps longer
 constexpr uint64_t LongSpinStepUs = 5000; // (a key then waits at most this long to be seen)
 constexpr uint64_t RealSliceUs = 10000;   // a long real Delay serves the window this often
+constexpr uint32_t LongWaitMs = 10000;    // a Delay this long shows nothing moving: it may pass at once
 
 uint64_t HostNs() {
   timespec ts{};
@@ -59,7 +60,7 @@ uint64_t NowUs() {
   if (Virtual()) return c.nowUs;
   const uint64_t host = HostNs();
   if (c.realStartNs == 0) c.realStartNs = host;  // the first program of the chain starts the clock
-  c.nowUs = std::max(c.nowUs, (host - c.realStartNs) / 1000);
+  c.nowUs = std::max(c.nowUs, (host - c.realStartNs) / 1000 + c.skippedUs);
   return c.nowUs;
 }
 
@@ -78,6 +79,11 @@ void Poll() {
 }
 
 void Sleep(uint32_t ms) {
+  // Delay(0) between looks for input is a yield: a loop of them waits like any other polling loop.
+  if (ms == 0) {
+    Poll();
+    return;
+  }
   EndIfQuit();
   Clock& c = M().clock;
   // A Delay between two looks for input is part of a wait (Pause, a blinking cursor); a Delay of a
@@ -87,6 +93,12 @@ void Sleep(uint32_t ms) {
   const uint64_t us = static_cast<uint64_t>(ms) * 1000;
   if (Virtual()) {
     Pass(us, waiting);
+  } else if (ms >= LongWaitMs && !M().settings.longWaitReal) {
+    // Nothing moves on the screen during a Delay: a long one (the speed test) passes at once and the
+    // clock jumps by its length, so the program reads the same elapsed time.
+    c.skippedUs += us;
+    if (waiting) c.waitedUs += us;
+    if (TraceOn()) Trace("wait", "skip\t" + std::to_string(ms));
   } else {
     const uint64_t end = NowUs() + us;
     for (uint64_t now = NowUs(); now < end; now = NowUs()) {

@@ -70,6 +70,9 @@ void ReadSettings(Settings& s) {
   s.seedGiven = seed != nullptr;
   s.seed = seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 0;
 
+  const char* longWait = Env("APIVOL_LONGWAIT");
+  s.longWaitReal = longWait && std::strcmp(longWait, "real") == 0;
+
   const char* idle = Env("APIVOL_IDLE");
   s.idleMs = idle ? static_cast<uint32_t>(std::strtod(idle, nullptr) * 1000.0) : 60000;
 

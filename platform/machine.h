@@ -33,6 +33,7 @@ struct Settings {
   bool virtualClock;
   bool soundOn;
   bool seedGiven;
+  bool longWaitReal;                // a long Delay is waited out on the real clock (else skipped)
   uint32_t seed;
   uint32_t idleMs;
   uint32_t startCentis;             // clock at start, hundredths of a second since midnight
@@ -80,6 +81,7 @@ struct Clock {
   uint32_t pollsSinceDelay;      // polls with no Delay in between (a spinning program)
   uint64_t waitedUs;             // machine time spent waiting for input since the script last moved on
   uint64_t realStartNs;          // host monotonic clock at the chain's start (real clock; 0 not yet)
+  uint64_t skippedUs;            // long waits passed at once on the real clock, added to its time
 };
 
 struct ScriptState {

@@ -172,6 +172,26 @@ TEST(InputClock, VirtualTimeIsTheSameEveryRun) {
   EXPECT_LE(shown[3], "heure 10:00:51.05");
 }
 
+TEST(InputClock, ALoopOfDelayZeroWaitsLikeAnyOther) {
+  // A program that polls with Delay(0) in between still lets machine time pass: the script's next key
+  // reaches it, and with the script used up the idle end comes.
+  const harness::Run answered = Probe("key y\nkey A\nend\n");
+  EXPECT_TRUE(answered.Shows("boucle 65"));
+  const harness::Run idle = Probe("key y\n", {{"APIVOL_IDLE", "2"}});
+  EXPECT_EQ(idle.exitCode, 124);
+}
+
+TEST(InputClock, ALongDelayOnTheRealClockPassesAtOnceWithItsWholeLength) {
+  // The speed test's Delay(50000) shows nothing moving: on the real clock it is skipped (the trace
+  // says so), and the program still reads 50 s gone.
+  const harness::Run run = Probe("key d\nkey t\nend\n", {{"APIVOL_CLOCK", "real"}});
+  const std::vector<std::string> shown = Writes(run);
+  ASSERT_GE(shown.size(), 1u);
+  EXPECT_GE(shown[0], "écoulé 5000");
+  EXPECT_LE(shown[0], "écoulé 5010");
+  EXPECT_EQ(run.Events("wait").size(), 1u);
+}
+
 TEST(InputClock, RealClockSleepsWhileAProgramWaits) {
   // The probe waits for a key until the idle end; two waits of different lengths give the cost of a
   // second of waiting, without the cost of starting the program.

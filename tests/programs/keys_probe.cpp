@@ -5,6 +5,7 @@
 //   t  the time of day          d  the time that Delay(50000) takes       f  Delay(200), then flush
 //   l  a line read with ReadLn  c  one character with Read, the rest of the line skipped
 //   k  the next key as the BIOS gives it (scan code and ASCII)
+//   y  waits for a key in a loop of KeyPressed and Delay(0), then shows it ("boucle 65")
 //   e  "éphémère" written and cleared at once                             w  the screen fixture
 //   x  this program run again as a child through Exec, then "retour" and its exit code
 //   ESC  ends the program with exit code 3.
@@ -111,6 +112,10 @@ void OnKey(char c) {
       WriteLn(text);
       return;
     }
+    case 'y':
+      while (!KeyPressed()) Delay(0);
+      WriteLn("boucle " + Num(ReadKey()));
+      return;
     case 'e':
       Write("éphémère"_cp);
       ClrScr();
