@@ -3,10 +3,12 @@
 #include <string>
 
 #include "choice_screen.h"
+#include "cp437.h"
 #include "crt.h"
 #include "dos.h"
 #include "exercise_file.h"
 #include "fill_in.h"
+#include "journal.h"
 #include "program.h"
 #include "questionnaire.h"
 #include "screen_services.h"
@@ -32,10 +34,16 @@ void RunExerciseFile(const std::string& name) {
   LoadExercise(chosen);
   if (chosen.find(".EXO") != std::string::npos) {
     RunFillIn();
-    if (FillInKey == 'C') ShowSuccess();
+    if (FillInKey == 'C') {
+      JournalResult(chosen, SuccessRate, "texte à trous"_cp);
+      ShowSuccess();
+    }
   } else if (chosen.find(".QCM") != std::string::npos) {
     RunQuestionnaire();
-    if (QuizKey != 'Q' && QuizKey != 'R') ShowSuccess();
+    if (QuizKey != 'Q' && QuizKey != 'R') {
+      JournalResult(chosen, SuccessRate, "questionnaire");
+      ShowSuccess();
+    }
   }
 }
 

@@ -123,6 +123,22 @@ void ReadSettings(Settings& s) {
   }
   CopyPath(s.scriptPath, script.c_str());
 
+  // The results journal: APIVOL_JOURNAL, or apivol/resultats.csv in the per-user data directory.
+  const char* journal = Env("APIVOL_JOURNAL");
+  std::string journalPath;
+  if (journal) {
+    if (std::strcmp(journal, "none") != 0) journalPath = journal;
+  } else if (const char* data = Env("XDG_DATA_HOME")) {
+    journalPath = std::string(data) + "/apivol/resultats.csv";
+  } else if (const char* home = Env("HOME")) {
+    journalPath = std::string(home) + "/.local/share/apivol/resultats.csv";
+  }
+  if (!journalPath.empty() && journalPath[0] != '/') {
+    char cwd[PathCapacity];
+    journalPath = std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + journalPath;
+  }
+  CopyPath(s.journalPath, journalPath.c_str());
+
   const char* f8 = Env("APIVOL_FONT8");
   const char* f14 = Env("APIVOL_FONT14");
   CopyPath(s.font8Path, f8 ? f8 : APIVOL_FONT8_DEFAULT);

@@ -40,6 +40,7 @@ struct Settings {
   char outDir[PathCapacity];        // empty: no snapshots, no trace
   char printerPath[PathCapacity];   // empty: no printer
   char scriptPath[PathCapacity];    // empty: no script
+  char journalPath[PathCapacity];   // the results journal; empty: none
   char font8Path[PathCapacity];
   char font14Path[PathCapacity];
 };

@@ -161,7 +161,8 @@ Run RunHeadless(const Options& o) {
   }
   std::map<std::string, std::string> env = {
       {"APIVOL_SCREEN", "headless"}, {"APIVOL_CLOCK", "virtual"}, {"APIVOL_SEED", "1"},
-      {"APIVOL_SOUND", "0"},         {"APIVOL_IDLE", "5"},        {"APIVOL_OUT", run.outDir}};
+      {"APIVOL_SOUND", "0"},         {"APIVOL_IDLE", "5"},        {"APIVOL_OUT", run.outDir},
+      {"APIVOL_JOURNAL", "none"}};
   if (!scriptPath.empty()) env["APIVOL_INPUT"] = scriptPath;
   for (const auto& [k, v] : o.env) env[k] = v;
 

@@ -10,6 +10,7 @@ apivol_test(runner_test
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_malformed_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_check_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_data_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_journal_test.cpp
   ${CMAKE_SOURCE_DIR}/exercise_runner/exercise_format.cpp)
 target_include_directories(runner_test PRIVATE ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/exercise_runner)
 target_compile_definitions(runner_test PRIVATE
