@@ -1,5 +1,4 @@
-// The training simulation: not built yet.
+// The training simulation: not built yet (the box drawer is in training_box.cpp).
 #include "training.h"
 
 void RunTrainingSimulation() {}
-void DrawBox(int x, int y, int size, uint8_t colour) {}
