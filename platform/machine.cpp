@@ -1,11 +1,15 @@
 // Creating the machine (top program) or joining the parent's (child started by Exec).
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <new>
 #include <string>
 
@@ -44,41 +48,65 @@ bool ParseStart(const char* text, uint32_t& centis) {
   return true;
 }
 
-void ReadSettings(Settings& s) {
-  const char* screen = Env("APIVOL_SCREEN");
-  const bool displayAvailable = Env("DISPLAY") || Env("WAYLAND_DISPLAY");
-  s.screen = screen ? (std::strcmp(screen, "window") == 0 ? Screen::Window : Screen::Headless)
-                    : (displayAvailable ? Screen::Window : Screen::Headless);
+// A setting given a value it does not take: one line on the error stream, then the default.
+void BadSetting(const char* name, const char* value, const std::string& expected, const std::string& taken) {
+  std::fprintf(stderr, "machine : %s=%s n'est pas reconnu (%s) ; %s\n", name, value, expected.c_str(),
+               taken.c_str());
+}
 
-  const char* display = Env("APIVOL_DISPLAY");
-  s.adapter = Adapter::VGA;
-  if (display) {
-    if (!std::strcmp(display, "ega")) s.adapter = Adapter::EGA;
-    else if (!std::strcmp(display, "cga")) s.adapter = Adapter::CGA;
-    else if (!std::strcmp(display, "hercules")) s.adapter = Adapter::Hercules;
+// A setting that takes one of a few words: the index of the word given; `fallback` when it is unset
+// or names none of them.
+int Choice(const char* name, std::initializer_list<const char*> words, int fallback) {
+  const char* v = Env(name);
+  if (!v) return fallback;
+  std::string list;
+  int i = 0;
+  for (const char* w : words) {
+    if (!std::strcmp(v, w)) return i;
+    list += (i++ ? " ou " : "") + std::string(w);
   }
-  const char* mouse = Env("APIVOL_MOUSE");
-  s.mousePresent = !mouse || std::strcmp(mouse, "0") != 0;
+  BadSetting(name, v, list + " attendu", std::string("pris : ") + words.begin()[fallback]);
+  return fallback;
+}
 
-  const char* clock = Env("APIVOL_CLOCK");
-  s.virtualClock = clock ? std::strcmp(clock, "virtual") == 0 : s.screen == Screen::Headless;
-
-  const char* sound = Env("APIVOL_SOUND");
-  s.soundOn = !sound || std::strcmp(sound, "0") != 0;
+void ReadSettings(Settings& s) {
+  const bool displayAvailable = Env("DISPLAY") || Env("WAYLAND_DISPLAY");
+  s.screen = Choice("APIVOL_SCREEN", {"headless", "window"}, displayAvailable) == 1 ? Screen::Window
+                                                                                   : Screen::Headless;
+  s.adapter = static_cast<Adapter>(Choice("APIVOL_DISPLAY", {"vga", "ega", "cga", "hercules"}, 0));
+  s.mousePresent = Choice("APIVOL_MOUSE", {"0", "1"}, 1) == 1;
+  s.virtualClock = Choice("APIVOL_CLOCK", {"real", "virtual"}, s.screen == Screen::Headless) == 1;
+  s.soundOn = Choice("APIVOL_SOUND", {"0", "1"}, 1) == 1;
+  s.longWaitReal = Choice("APIVOL_LONGWAIT", {"skip", "real"}, 0) == 1;
 
   const char* seed = Env("APIVOL_SEED");
-  s.seedGiven = seed != nullptr;
-  s.seed = seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 0;
-
-  const char* longWait = Env("APIVOL_LONGWAIT");
-  s.longWaitReal = longWait && std::strcmp(longWait, "real") == 0;
+  char* end = nullptr;
+  s.seedGiven = false;
+  if (seed) {
+    const unsigned long v = std::strtoul(seed, &end, 10);
+    if (*end == 0 && seed[0] != '-' && v <= UINT32_MAX) {
+      s.seedGiven = true;
+      s.seed = static_cast<uint32_t>(v);
+    } else {
+      BadSetting("APIVOL_SEED", seed, "un entier de 0 à 4294967295", "graine tirée de l'horloge");
+    }
+  }
 
   const char* idle = Env("APIVOL_IDLE");
-  s.idleMs = idle ? static_cast<uint32_t>(std::strtod(idle, nullptr) * 1000.0) : 60000;
+  s.idleMs = 60000;
+  if (idle) {
+    const double v = std::strtod(idle, &end);
+    if (*end == 0 && v >= 0 && v <= 86400) s.idleMs = static_cast<uint32_t>(v * 1000.0);
+    else BadSetting("APIVOL_IDLE", idle, "des secondes, de 0 à 86400", "pris : 60");
+  }
 
   const char* start = Env("APIVOL_START");
   uint32_t centis = 0;
-  if (start && ParseStart(start, centis)) {
+  if (start && !ParseStart(start, centis)) {
+    BadSetting("APIVOL_START", start, "HH:MM:SS.cc attendu", "heure par défaut");
+    start = nullptr;
+  }
+  if (start) {
     s.startCentis = centis;
   } else if (s.virtualClock) {
     s.startCentis = 10 * 3600 * 100;
@@ -95,7 +123,9 @@ void ReadSettings(Settings& s) {
   std::string outDir;
   if (out) {
     char* real = realpath(out, nullptr);
-    outDir = real ? real : out;
+    struct stat st{};
+    if (real && stat(real, &st) == 0 && S_ISDIR(st.st_mode)) outDir = real;
+    else BadSetting("APIVOL_OUT", out, "répertoire introuvable", "ni trace ni images");
     std::free(real);
   }
   CopyPath(s.outDir, outDir.c_str());

@@ -192,6 +192,30 @@ TEST(InputClock, ALongDelayOnTheRealClockPassesAtOnceWithItsWholeLength) {
   EXPECT_EQ(run.Events("wait").size(), 1u);
 }
 
+TEST(InputSettings, AValueTheMachineDoesNotTakeIsSaidOnceAndTheDefaultServes) {
+  struct Case {
+    std::string name, value;
+  } cases[] = {{"APIVOL_IDLE", "-1"},       {"APIVOL_IDLE", "abc"}, {"APIVOL_CLOCK", "virtuel"},
+               {"APIVOL_SCREEN", "fenetre"}, {"APIVOL_SEED", "x1"},  {"APIVOL_START", "25:00"},
+               {"APIVOL_DISPLAY", "vga2"},   {"APIVOL_LONGWAIT", "jamais"}};
+  for (const auto& c : cases) {
+    const harness::Run run = Probe("key t\n", {{c.name, c.value}, {"APIVOL_SCREEN", "headless"}});
+    EXPECT_EQ(run.exitCode, 124) << c.name;  // the idle end came, on the virtual clock
+    EXPECT_EQ(Writes(run), std::vector<std::string>{"heure 10:00:00.00"}) << c.name;
+    const std::string line = c.name + "=" + c.value + " n'est pas reconnu";
+    EXPECT_NE(run.stderrText.find(line), std::string::npos) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find(line), run.stderrText.rfind(line)) << "one line, " << c.name;
+  }
+  // An output directory that does not exist: said, and no trace anywhere.
+  harness::Options o;
+  o.program = harness::TestProgram("keys_probe");
+  o.script = "key t\n";
+  o.env = {{"APIVOL_OUT", "/nonexistent/apivol"}};
+  const harness::Run run = harness::RunHeadless(o);
+  EXPECT_EQ(run.exitCode, 124);
+  EXPECT_NE(run.stderrText.find("APIVOL_OUT=/nonexistent/apivol n'est pas reconnu"), std::string::npos);
+}
+
 TEST(InputClock, RealClockSleepsWhileAProgramWaits) {
   // The probe waits for a key until the idle end; two waits of different lengths give the cost of a
   // second of waiting, without the cost of starting the program.
