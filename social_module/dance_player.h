@@ -1,0 +1,17 @@
+// The seventeen recorded dances of dirtout.bin and their playback on the comb.
+//
+// dirtout.bin holds 17 single-bee path records back to back from byte 0: records 0 to 15 waggle
+// dances whose straight run points in sector k (k x 22.5 degrees counter-clockwise from the screen's
+// right, 4 straight up), record 16 the round dance. Their coordinates are those of the comb picture.
+#pragma once
+#include <cstdint>
+
+constexpr int DanceFileBytes = 3500;  // what LoadDancePaths reads at most, the size of PathBuffer
+
+// ProgramPath + "dirtout.bin" into PathBuffer (a shorter file is accepted); DancesLoaded := true. A
+// missing file stops the program with a French line naming it.
+void LoadDancePaths();
+// Plays recording 0..15, or the round dance for RoundDance, at offset (x0, y0) and factors (fx, fy),
+// at the pace FlightDelay that the caller has set (FlightDelay := StepDelay(TurnsFor(km))). LastKey
+// holds the key that stopped it.
+void PlayDance(uint8_t recording, int x0, int y0, double fx, double fy);

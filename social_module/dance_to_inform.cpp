@@ -1,0 +1,154 @@
+// "Danser pour informer": a flower appears on the terrain; the pupil points at the dance of the chart
+// that tells where it is.
+#include <string>
+
+#include "announce_change.h"
+#include "background_stack.h"
+#include "confirm.h"
+#include "cp437.h"
+#include "dance_chart.h"
+#include "dance_exercises.h"
+#include "dance_model.h"
+#include "dance_player.h"
+#include "dos.h"
+#include "display_setup.h"
+#include "graph.h"
+#include "info_panel.h"
+#include "key_codes.h"
+#include "kit_math.h"
+#include "kit_state.h"
+#include "panel_text.h"
+#include "pointer.h"
+#include "score.h"
+#include "screen_images.h"
+#include "sociale_state.h"
+#include "sprites.h"
+#include "terrain.h"
+#include "text_boxes.h"
+
+uint8_t ChartRecording(int row, int column) {
+  int r = (3 - row) * 4 + (3 - column) + 5;
+  if (r > 15) r -= 16;
+  return static_cast<uint8_t>(r);
+}
+
+namespace {
+
+constexpr int ChartCell = 27, PointerWait = 20;
+constexpr int TerrainY = 125;  // the comb sits lower, under the chart
+
+bool Cga() { return GraphDriver == CGA; }
+int ChartX() { return Cga() ? ScaleX(25) : ScaleX(45); }
+
+const PanelText& QuestionText() {
+  static const PanelText t =
+      MakePanelText({"Indiquez la danse", "qui correspond", "à la fleur"_cp, "se trouvant", "sur le terrain."});
+  return t;
+}
+
+// A flower at random on the terrain, more than 50 pixels from the hive.
+void ChooseFlower(int& fx, int& fy) {
+  int angle = 0, distance = 0;
+  do {
+    const int range = DanceState.TerrainRadius - 15;
+    int dx = Random(static_cast<uint16_t>(range));
+    if (Random(2) == 0) dx = -dx;
+    int dy = Random(static_cast<uint16_t>(range));
+    if (Random(2) == 0) dy = -dy;
+    fx = HiveX + dx;
+    fy = HiveY + dy;
+    LocateFromHive(fx, fy, angle, distance);
+  } while (distance <= 50);
+}
+
+// The pupil's answers for the flower of sector s: 100 right at once, 101 right at the second try, 2
+// wrong twice, fewer when ESC ended the trial. The chart pointer stays where it was left.
+int AskTheDance(uint8_t s, int& px, int& py) {
+  // The chart's first cell and its size in design coordinates (the picture is not scaled on CGA).
+  const int cellX = static_cast<int>(Round(ChartCell / XScale)), cellY = static_cast<int>(Round(ChartCell / YScale));
+  const int left = Cga() ? static_cast<int>(Round((ChartX() + 3) / XScale)) : 48;
+  const int top = Cga() ? static_cast<int>(Round(19 / YScale)) : 19;
+  const int stepX = Cga() ? cellX : ChartCell;
+  int tries = 0;
+  do {
+    LastKey = PointAt(px, py, ChartCell, left, left + 4 * stepX, top, top + 4 * (Cga() ? cellY : ChartCell),
+                      PointerWait, false, false, Glyphs[35], false);
+    if (LastKey != KeyEnter) continue;
+    const int column = static_cast<int>(Trunc((px - left) / static_cast<double>(stepX)));
+    const int row = static_cast<int>(Trunc((py - top) / static_cast<double>(Cga() ? cellY : ChartCell)));
+    if (SameOrNeighbour(ChartRecording(row, column), s)) {
+      tries += 100;
+      ShowScore(180, 28, true);
+    } else {
+      ShowScore(180, 28, false);
+      tries += 1;
+    }
+  } while (tries <= 1 && LastKey != KeyEsc);
+  return tries;
+}
+
+// Shows the dance that was to be found, under the answer panel.
+void ShowTheDance(uint8_t s) {
+  RestoreBackground();
+  if (Cga()) PutScreenImage(1, ScaleY(TerrainY), TerrainImage);
+  ShowInfoPanel(MakePanelText({"Observez la danse", "qui correspond", "à la fleur que"_cp, "vous deviez trouver",
+                               "touche-suite"}),
+                15, 240, ClrRed);
+  PlayDance(s, 1, 10, XScale, YScale);
+  if (Cga()) PutScreenImage(ChartX(), 17, DanceChartImage);
+  RestoreBackground();
+  ShowInfoPanel(QuestionText(), 20, 237, ClrBlue);
+}
+
+// The trial number left on the terrain where the flower was: plain when found at once, circled
+// dotted when found at the second try, circled thick when missed.
+void MarkTheTrial(int trial, int tries, int fx, int fy) {
+  const std::string number = std::to_string(trial);
+  const bool circled = tries != 100;
+  if (tries == 100) {
+    SetLineStyle(SolidLn, 0, NormWidth);
+    SetColor(ClrLightCyan);
+  } else if (tries == 101) {
+    SetColor(FlowerColours[ClrMagenta]);
+    SetLineStyle(DottedLn, 0, NormWidth);
+  } else {
+    SetColor(FlowerColours[ClrRed]);
+    SetLineStyle(DottedLn, 0, ThickWidth);
+  }
+  OutTextXY(fx - 4, fy - 4, number);
+  if (circled) Ellipse(fx, fy, 0, 360, 8 * static_cast<int>(number.size()), 8);
+}
+
+}  // namespace
+
+void DanceToInform() {
+  Successes = 0;
+  Failures = 0;
+  int px = 112, py = 86;
+  DrawDanceScene("DANSER POUR INFORMER", TerrainY);
+  PutScreenImage(ChartX(), 17, DanceChartImage);
+  DrawTextBox(60, 2, "Les danses", ClrLightCyan, ClrBlack, ClrLightCyan, false, false);
+  ShowInfoPanel(QuestionText(), 20, 237, ClrBlue);
+  uint8_t trial = 0;
+  while (true) {
+    ++trial;
+    AnnounceChange(trial);
+    int fx = 0, fy = 0;
+    ChooseFlower(fx, fy);
+    const uint8_t s = DanceSector(fx, fy);
+    PutImage(fx - 4, fy - 4, Glyphs[32], NormalPut);
+    const int tries = AskTheDance(s, px, py);
+    const bool escaped = LastKey == KeyEsc;
+    if (tries == 2) ShowTheDance(s);
+    SetFillStyle(SolidFill, ClrBlack);
+    Bar(fx - 4, fy - 4, fx + 4, fy + 4);
+    if (ConfigRecord[CfgErrorCircles] == 'O' && !escaped && tries >= 2) MarkTheTrial(trial, tries, fx, fy);
+    SetLineStyle(SolidLn, 0, NormWidth);
+    if (escaped) {
+      if (AskConfirm(QuitConfirmText(), 100, 100)) {
+        RestoreBackground();
+        return;
+      }
+    }
+  }
+}

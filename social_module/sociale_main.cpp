@@ -1,0 +1,24 @@
+// sociale, the social-life module: the dance of the scout and its exercises. Started by adapte with
+// the data directory and "A" it only calibrates the animation timing and writes the launcher.
+#include "program.h"
+#include "social_menu.h"
+#include "sociale_start.h"
+#include "sociale_state.h"
+#include "timing.h"
+
+namespace {
+
+void Body() {
+  MeasureSpeed();
+  TakeSocialeArguments();
+  InitSociale();
+  CheckCalibration();
+  if (CalibrationRun) WriteLauncher();
+  else RunSocialMenu();
+  ReleaseScreenImage(TerrainImage);
+  ReleaseScreenImage(DanceChartImage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, "sociale", Body); }
