@@ -306,10 +306,27 @@ bool TypeNext() {
   return true;
 }
 
+// A key or a button that the program has not taken in APIVOL_IDLE seconds of waiting (it reads
+// something else, the keyboard or the mouse alone): the line gives up, says so, and the next comes.
+bool GiveUpUntaken() {
+  ScriptState& s = S();
+  if (M().clock.waitedUs < IdleUs()) return false;
+  const char* what = s.waiting == WaitRelease || s.waiting == WaitUpSeen ? "la souris" : "la touche";
+  std::fprintf(stderr, "%s: script d'entrée, ligne %u : %s n'a pas été lue en %u s ; ligne suivante\n",
+               ProgramName(), s.line - 1, what, M().settings.idleMs / 1000);
+  if (s.waiting == WaitRelease) Release(s.clickButton);
+  return true;
+}
+
 // Whether what the current line waits for has happened (the line is then done).
 bool Settled() {
   ScriptState& s = S();
   bool done = false;
+  if (s.waiting != WaitNothing && s.waiting != WaitTime && s.waiting != WaitText && GiveUpUntaken()) {
+    s.waiting = WaitNothing;
+    MovedOn();
+    return true;
+  }
   switch (s.waiting) {
     case WaitNothing: return true;
     case WaitKeyRoom: TryPush(); return false;

@@ -242,6 +242,15 @@ TEST(InputClock, RealClockSleepsWhileAProgramWaits) {
   EXPECT_LT(cpuPerSecond, 0.02) << "cpu " << longWait.cpu << " s in " << longWait.wall << " s";
 }
 
+TEST(InputScript, ALineTheProgramNeverTakesGivesUpAfterTheIdleTime) {
+  // 'k' reads the keyboard alone: a click is never seen, yet the line ends after the idle time, says
+  // so, and the next key comes.
+  const harness::Run run = Probe("key k\nclick left 10 10\nkey A\n");
+  EXPECT_EQ(run.exitCode, 124);
+  EXPECT_TRUE(run.Shows("bios 1E41"));
+  EXPECT_NE(run.stderrText.find("ligne 2 : la souris n'a pas été lue"), std::string::npos) << run.stderrText;
+}
+
 TEST(InputScript, HowARunEnds) {
   struct Case {
     std::string script;
