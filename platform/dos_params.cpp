@@ -34,7 +34,8 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     bool quoted = false;
     for (; i < line.size(); ++i) {
       const char c = line[i];
-      if (c == '"') quoted = !quoted;
+      if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') arg += line[++i];  // "" inside quotes
+      else if (c == '"') quoted = !quoted;
       else if (!quoted && (c == ' ' || c == '\t')) break;
       else arg += c;
     }

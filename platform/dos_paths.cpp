@@ -42,7 +42,11 @@ std::string MatchEntry(const std::string& dir, std::string_view name) {
   while (const dirent* e = readdir(d)) {
     const std::string host = e->d_name;
     if (host == "." || host == "..") continue;
-    if (Fold(cp437::FromUtf8(host)) != wanted) continue;
+    // A name that code page 437 cannot spell has no DOS name of its own: it is never found by one
+    // (its '?' would stand for any sibling of the same length).
+    const std::string text = cp437::FromUtf8(host);
+    if (cp437::ToUtf8(text) != host) continue;
+    if (Fold(text) != wanted) continue;
     if (best.empty() || host < best) best = host;
   }
   closedir(d);
@@ -53,16 +57,8 @@ bool EndsWithExe(std::string_view name) {
   return name.size() > 4 && Fold(name.substr(name.size() - 4)) == ".EXE";
 }
 
-}  // namespace
-
-std::string HostPath(std::string_view dos) {
-  if (dos.find('\0') != std::string_view::npos) return {};
-  while (!dos.empty() && (dos.back() == ' ' || dos.back() == '\t')) dos.remove_suffix(1);
-  if (dos.size() >= 2 && dos[1] == ':' &&
-      ((dos[0] >= 'A' && dos[0] <= 'Z') || (dos[0] >= 'a' && dos[0] <= 'z')))
-    dos.remove_prefix(2);
-  const bool absolute = !dos.empty() && IsSeparator(dos.front());
-
+// Follows the DOS components of `dos` from the host directory `host` ("/", or "" for the current one).
+std::string Follow(std::string host, std::string_view dos) {
   std::vector<std::string_view> parts;
   size_t start = 0;
   for (size_t i = 0; i <= dos.size(); ++i) {
@@ -71,8 +67,6 @@ std::string HostPath(std::string_view dos) {
       start = i + 1;
     }
   }
-
-  std::string host = absolute ? "/" : "";
   for (size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
     std::string entry = MatchEntry(host, parts[i]);
@@ -86,6 +80,34 @@ std::string HostPath(std::string_view dos) {
   }
   if (host.empty()) host = ".";
   return host;
+}
+
+// The current directory when code page 437 cannot spell it: its DOS text, as GetDir gives it, leads
+// back to it and to nothing else.
+bool LossyCurrent(std::string& dosText, std::string& host) {
+  std::vector<char> buf(4096);
+  if (!getcwd(buf.data(), buf.size())) return false;
+  host = buf.data();
+  if (cp437::ToUtf8(cp437::FromUtf8(host)) == host) return false;
+  dosText = DosPath(host).substr(2);  // without the drive
+  return true;
+}
+
+}  // namespace
+
+std::string HostPath(std::string_view dos) {
+  if (dos.find('\0') != std::string_view::npos) return {};
+  while (!dos.empty() && (dos.back() == ' ' || dos.back() == '\t')) dos.remove_suffix(1);
+  if (dos.size() >= 2 && dos[1] == ':' &&
+      ((dos[0] >= 'A' && dos[0] <= 'Z') || (dos[0] >= 'a' && dos[0] <= 'z')))
+    dos.remove_prefix(2);
+  const bool absolute = !dos.empty() && IsSeparator(dos.front());
+  std::string current, currentHost;
+  if (absolute && LossyCurrent(current, currentHost) && dos.size() >= current.size() &&
+      Fold(dos.substr(0, current.size())) == Fold(current) &&
+      (dos.size() == current.size() || IsSeparator(dos[current.size()])))
+    return Follow(currentHost, dos.substr(current.size()));
+  return Follow(absolute ? "/" : "", dos);
 }
 
 std::string DosPath(std::string_view hostPath) {

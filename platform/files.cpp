@@ -1,12 +1,16 @@
 // DOS files of the machine: opening, reading and writing in records, error numbers and IOResult.
 #include "files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,6 +150,27 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// The hidden files that writes of `base` left in `dir` when their program was killed: named
+// ".BASE.apivol-PID-XXXXXX" after a program that no longer runs (or in the older form without a PID).
+void RemoveAbandonedWrites(const std::string& dir, const std::string& base) {
+  const std::string prefix = "." + base + ".apivol-";
+  DIR* d = opendir(dir.c_str());
+  if (!d) return;
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.size() < prefix.size() || strncasecmp(name.c_str(), prefix.c_str(), prefix.size()) != 0) continue;
+    const std::string rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    bool abandoned = dash == std::string::npos;  // the older form
+    if (!abandoned) {
+      const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+      abandoned = pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    }
+    if (abandoned) unlinkat(dirfd(d), name.c_str(), 0);
+  }
+  closedir(d);
+}
+
 // Opens the hidden file beside `host` that Rewrite writes to. Returns a DOS error number or 0.
 int OpenBeside(DosFile& f, const std::string& host) {
   mode_t mode = NewFileMode();
@@ -157,7 +182,8 @@ int OpenBeside(DosFile& f, const std::string& host) {
   const std::string dir = DirectoryOf(host);
   const size_t slash = host.rfind('/');
   const std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
-  std::string temp = (dir == "/" ? "" : dir) + "/." + base + ".apivol-XXXXXX";
+  RemoveAbandonedWrites(dir, base);
+  std::string temp = (dir == "/" ? "" : dir) + "/." + base + ".apivol-" + std::to_string(getpid()) + "-XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return DosErrorOf(errno);
   fchmod(fd, mode);

@@ -10,8 +10,10 @@
 uint8_t RunnerAtHome = 0;
 
 std::string WholeArgument(std::string_view text) {
-  if (text.find_first_of(" \t") == std::string_view::npos) return std::string(text);
-  return "\"" + std::string(text) + "\"";
+  if (text.find_first_of(" \t\"") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
 }
 
 void RunExercise(std::string_view fileName) {

@@ -15,5 +15,6 @@ extern uint8_t RunnerAtHome;
 // nothing else.
 void RunExercise(std::string_view fileName);
 
-// A command-line argument that the child receives whole: quoted when it holds a blank.
+// A command-line argument that the child receives whole: quoted when it holds a blank or a quote (a
+// quote inside is doubled).
 std::string WholeArgument(std::string_view text);

@@ -1,5 +1,6 @@
 // DOS files: case-insensitive and read-only opens, records, error numbers, IOResult, safe Rewrite.
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <functional>
@@ -226,4 +227,28 @@ TEST_F(DosFiles, ProgramEndingWithAFileOpenPutsItInPlace) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ReadFile(At("DATA.DAT")), "written");
   EXPECT_EQ(HostNames(), std::vector<std::string>{"DATA.DAT"});
+}
+
+TEST_F(DosFiles, AWriteCutShortByAKillLeavesNothingForLong) {
+  // The hidden files of writes whose program was killed: the next write of that file removes them,
+  // and leaves a write of a running program alone.
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string deadTemp = ".par_ab.dat.apivol-" + std::to_string(dead) + "-a1b2c3";
+  const std::string liveTemp = ".par_ab.dat.apivol-" + std::to_string(getpid()) + "-d4e5f6";
+  for (const std::string& name : {deadTemp, liveTemp, std::string(".par_ab.dat.apivol-Xy12Zq"),
+                                  std::string(".autre.dat.apivol-Xy12Zq")})
+    Make(name, "partiel");
+  DosFile f;
+  Assign(f, "PAR_AB.DAT");
+  Rewrite(f, 1);
+  BlockWrite(f, "neuf", 4);
+  Close(f);
+  ASSERT_EQ(IOResult(), 0);
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".autre.dat.apivol-Xy12Zq", liveTemp, "PAR_AB.DAT"}));
+  EXPECT_EQ(ReadFile(At("PAR_AB.DAT")), "neuf");
 }

@@ -19,6 +19,7 @@ TEST(DosParams, CommandLineIsCutAtBlanksWithQuotedRunsKept) {
       {"a;b \"c ;d\"e", V{"a;b", "c ;de"}},
       {"\"\" x", V{"", "x"}},
       {"\"open", V{"open"}},
+      {"\"C:\\L\"\"ELEVE\\X.QCM\" A", V{"C:\\L\"ELEVE\\X.QCM", "A"}},  // "" inside quotes: one quote
       {"", V{}},
   };
   for (const auto& c : cases) EXPECT_EQ(dosargs::SplitCommandLine(c.line), c.args) << c.line;

@@ -49,3 +49,19 @@ TEST_F(DosPaths, CurrentDirectoryIsDosTextThatMapsBack) {
   ASSERT_EQ(chdir("/"), 0);
   EXPECT_EQ(GetDir(), "C:\\");
 }
+
+TEST_F(DosPaths, ANameThatCodePage437CannotSpellMatchesOnlyItself) {
+  // Two installations whose names have no DOS spelling ("??" both): from inside one, its own files;
+  // from outside, neither.
+  Make("日本/PAR_AB.DAT", "ici");
+  Make("中国/PAR_AB.DAT", "ailleurs");
+  const std::string outside = GetDir();
+  EXPECT_EQ(HostPath(outside + "\\??\\PAR_AB.DAT"), "");
+  ASSERT_EQ(chdir((dir + "/日本").c_str()), 0);
+  const std::string here = GetDir();
+  EXPECT_EQ(here, outside + "\\??");
+  EXPECT_EQ(HostPath(here + "\\par_ab.dat"), dir + "/日本/PAR_AB.DAT");
+  EXPECT_EQ(HostPath(here), dir + "/日本");
+  EXPECT_EQ(HostPath("par_ab.dat"), "PAR_AB.DAT");
+  EXPECT_EQ(HostPath(outside + "\\??\\..\\中国\\x"), "");
+}

@@ -85,16 +85,26 @@ TEST(RunnerStart, WithoutDataDirectoryBothNamesAreRelativeToTheCurrentDirectory)
   EXPECT_TRUE(r.run.Shows("arg 1=[INFODOR.QCM]"));
 }
 
-TEST(RunnerStart, ADataDirectoryWithABlankReachesTheRunnerAsOneArgument) {
-  const std::string data = harness::TempDir("rblank") + "/mes donnees";
-  PutHomeRunner(data);
-  const std::string dos = DosPath(data);
-  const ProbeRun r = RunProbe("runner", "", {{"OUTSIDE_FILE", "HYPOBS.QCM"}}, {dos});
-  using V = std::vector<std::vector<std::string>>;
-  EXPECT_EQ(r.run.Events("exec"), (V{{dos + "\\tutorat3.exe", "\"" + dos + "\\HYPOBS.QCM\""}}));
-  EXPECT_TRUE(r.run.Shows("arg 1=[" + dos + "\\HYPOBS.QCM]"));
-  EXPECT_FALSE(r.run.Shows("arg 2="));
-  EXPECT_EQ(r.Value("RunnerAtHome"), "1");
+TEST(RunnerStart, ADataDirectoryWithBlanksOrQuotesReachesTheRunnerAsOneArgument) {
+  struct Case {
+    std::string name, argument;  // the directory's last name, and how the command line quotes it
+  } cases[] = {{"mes donnees", "\"@\\HYPOBS.QCM\""},
+               {"l\"eleve", "\"@\\HYPOBS.QCM\""},
+               {"a;b$(x)", "@\\HYPOBS.QCM"}};
+  for (const auto& c : cases) {
+    const std::string data = harness::TempDir("rblank") + "/" + c.name;
+    PutHomeRunner(data);
+    const std::string dos = DosPath(data);
+    std::string argument = c.argument, quotedDos;
+    for (char ch : dos) quotedDos += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    argument.replace(argument.find('@'), 1, argument[0] == '"' ? quotedDos : dos);
+    const ProbeRun r = RunProbe("runner", "", {{"OUTSIDE_FILE", "HYPOBS.QCM"}}, {dos});
+    using V = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(r.run.Events("exec"), (V{{dos + "\\tutorat3.exe", argument}})) << c.name;
+    EXPECT_TRUE(r.run.Shows("arg 1=[" + dos + "\\HYPOBS.QCM]")) << c.name;
+    EXPECT_FALSE(r.run.Shows("arg 2=")) << c.name;
+    EXPECT_EQ(r.Value("RunnerAtHome"), "1") << c.name;
+  }
 }
 
 // The cursor the runner leaves is the only thing it hands back: at home only when it asks for the
