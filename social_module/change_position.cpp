@@ -100,10 +100,13 @@ void ChangePosition() {
   DanceState.PlaceX = HiveX;
   DanceState.PlaceY = static_cast<int16_t>(HiveY - 50);
   bool drawMenu = true;
+  uint8_t item = PlaceItem;
   while (true) {
-    // The menu stays on the screen (its background saved) under the hour and orientation panels.
-    const uint8_t item = RunPanel(actions, {.draw = drawMenu, .x = 10, .y = 5, .spacing = 2, .titleClr = ClrWhite,
-                                            .itemClr = ClrYellow, .fillClr = ClrBlue, .selected = PlaceItem,
+    // The menu stays on the screen (its background saved) under the hour and orientation panels, and
+    // runs again from the item last chosen; drawn anew, it starts from the first.
+    if (drawMenu) item = PlaceItem;
+    item = RunPanel(actions, {.draw = drawMenu, .x = 10, .y = 5, .spacing = 2, .titleClr = ClrWhite,
+                                            .itemClr = ClrYellow, .fillClr = ClrBlue, .selected = item,
                                             .saveBg = drawMenu, .interactive = true});
     drawMenu = false;
     if (LastKey == KeyEsc || (LastKey == KeyEnter && item == QuitItem)) {
