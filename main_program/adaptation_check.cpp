@@ -12,6 +12,8 @@
 #include "kit_state.h"
 
 bool DriverFits(int16_t detected, int16_t configured) {
+  // A configuration that names no display the package knows was never adapted to any.
+  if (configured != CGA && configured != EGA && configured != VGA && configured != HercMono) return false;
   if (detected == HercMono) return configured == HercMono;
   if (configured == HercMono) return false;
   if (detected == CGA) return configured == CGA;

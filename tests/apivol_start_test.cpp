@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Displays, ApivolAdaptation,
                          ::testing::Values(Adaptation{"vga", 1, false}, Adaptation{"vga", 3, true},
                                            Adaptation{"ega", 3, true}, Adaptation{"ega", 7, false},
                                            Adaptation{"hercules", 3, false}, Adaptation{"hercules", 7, true},
-                                           Adaptation{"cga", 3, false}, Adaptation{"cga", 1, true}),
+                                           Adaptation{"cga", 3, false}, Adaptation{"cga", 1, true},
+                                           // A display byte that names no adapter is no adaptation.
+                                           Adaptation{"vga", 9, true}, Adaptation{"vga", 2, false},
+                                           Adaptation{"vga", 5, false}, Adaptation{"vga", 8, false},
+                                           Adaptation{"ega", 10, false}, Adaptation{"vga", 200, false}),
                          [](const auto& info) {
                            return std::string(info.param.display) + "_driver" + std::to_string(info.param.driver);
                          });
