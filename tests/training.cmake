@@ -1,0 +1,8 @@
+# The training simulation: headless runs through APIVOL's menus, its release rules (compiled in) and
+# the flight files they name.
+apivol_test(training_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/training_test.cpp
+  ${CMAKE_SOURCE_DIR}/main_program/training_stages.cpp)
+target_include_directories(training_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program)
+add_dependencies(training_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)
