@@ -1,5 +1,6 @@
-// The console fonts of the machine: PSF files (version 1 or 2, plain or gzip-compressed) mapped to
-// code page 437 through their Unicode tables.
+// The fonts of the machine: the PC's ROM character sets built in, or, when a setting names one, a
+// console font file (PSF version 1 or 2, plain or gzip-compressed) mapped to code page 437 through
+// its Unicode table.
 #include <zlib.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "cp437.h"
 #include "hooks.h"
+#include "rom_fonts.h"
 
 namespace mach {
 
@@ -115,22 +117,30 @@ bool LoadFont(const std::string& path, int height, Font& out) {
 }
 
 namespace {
-const Font& LoadOrDie(Font& font, bool& loaded, const char* path, int height) {
-  if (!loaded) {
-    if (!LoadFont(path, height, font)) {
-      std::fprintf(stderr, "Police de caractères illisible : %s\n", path);
-      font = Font{};
-      font.height = height;
+template <size_t Height>
+void CopyRom(const uint8_t (&table)[256][Height], Font& out) {
+  out = Font{};
+  out.height = static_cast<int>(Height);
+  for (int b = 0; b < 256; ++b) std::memcpy(out.glyph[b], table[b], Height);
+}
+
+// The font file of the setting when there is one and it reads, else the ROM set.
+template <size_t Height>
+const Font& Choose(Font& font, bool& ready, const char* path, const uint8_t (&rom)[256][Height]) {
+  if (!ready) {
+    if (path[0] == '\0' || !LoadFont(path, static_cast<int>(Height), font)) {
+      if (path[0] != '\0') std::fprintf(stderr, "Police de caractères illisible : %s\n", path);
+      CopyRom(rom, font);
     }
-    loaded = true;
+    ready = true;
   }
   return font;
 }
 Font font8, font14;
-bool loaded8 = false, loaded14 = false;
+bool ready8 = false, ready14 = false;
 }  // namespace
 
-const Font& Font8() { return LoadOrDie(font8, loaded8, M().settings.font8Path, 8); }
-const Font& Font14() { return LoadOrDie(font14, loaded14, M().settings.font14Path, 14); }
+const Font& Font8() { return Choose(font8, ready8, M().settings.font8Path, RomFont8); }
+const Font& Font14() { return Choose(font14, ready14, M().settings.font14Path, RomFont14); }
 
 }  // namespace mach

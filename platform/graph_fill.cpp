@@ -7,23 +7,23 @@
 
 using namespace gfx;
 
-// 8 x 8 patterns, one byte a row, the leftmost pixel in the high bit. Each has its own density of
-// set pixels (the tone experiment shows them side by side as grey tones): Empty 0, WideDot 4,
-// LtSlash 8, Hatch 15, LtBkSlash 16, CloseDot 16, Slash 24, XHatch 28, Line 32, BkSlash 40,
-// Interleave 48, Solid 64 of 64.
+// The twelve predefined 8 x 8 patterns, one byte a row from the top, the leftmost pixel in the high
+// bit, laid on the screen from its origin (a pattern row is screen row & 7). These are the PC's own
+// bits: the tone experiment shows them side by side as grey tones and the pupil compares those tones
+// with a colour, so a pattern's density is part of what it teaches.
 const uint8_t gfx::FillPatterns[12][8] = {
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EmptyFill
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SolidFill
     {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // LineFill: thick horizontal lines
     {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // LtSlashFill: thin /
-    {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83},  // SlashFill: thick /
-    {0xF8, 0x7C, 0x3E, 0x1F, 0x8F, 0xC7, 0xE3, 0xF1},  // BkSlashFill: thick backslash
-    {0xC0, 0x60, 0x30, 0x18, 0x0C, 0x06, 0x03, 0x81},  // LtBkSlashFill: thin backslash
-    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},  // HatchFill: square grid
-    {0xC1, 0x63, 0x36, 0x1C, 0x1C, 0x36, 0x63, 0xC1},  // XHatchFill: diagonal grid
-    {0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD},  // InterleaveFill
-    {0x88, 0x00, 0x00, 0x00, 0x22, 0x00, 0x00, 0x00},  // WideDotFill
-    {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00},  // CloseDotFill
+    {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70},  // SlashFill: thick /
+    {0xF0, 0x78, 0x3C, 0x1E, 0x0F, 0x87, 0xC3, 0xE1},  // BkSlashFill: thick backslash
+    {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B},  // LtBkSlashFill: backslash, light
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // HatchFill: square grid
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // XHatchFill: diagonal grid
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // InterleaveFill
+    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // WideDotFill
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // CloseDotFill
 };
 
 uint8_t gfx::FillPixel(int x, int y) {
@@ -62,7 +62,8 @@ void Bar(int x1, int y1, int x2, int y2) {
 }
 
 // The front face filled with the fill style and outlined in the current colour and line style; the
-// right side face (depth > 0) and the top face (top) go up and to the right by depth pixels.
+// right side face (depth > 0) and the top face (top) go up and to the right by depth pixels. Without
+// the top, a bar is meant to have another stacked on it: the side face is left open at its top.
 void Bar3D(int x1, int y1, int x2, int y2, int depth, bool top) {
   if (!GraphicsOpen()) return;
   const int l = Clamp16(std::min(x1, x2)), r = Clamp16(std::max(x1, x2));
@@ -78,7 +79,7 @@ void Bar3D(int x1, int y1, int x2, int y2, int depth, bool top) {
     StyledLine(l + d, t - d, r + d, t - d);
   }
   if (d > 0) {
-    StyledLine(r, t, r + d, t - d);
+    if (top) StyledLine(r, t, r + d, t - d);  // the edge the side face shares with the top
     StyledLine(r + d, t - d, r + d, b - d);
     StyledLine(r + d, b - d, r, b);
   }

@@ -67,7 +67,8 @@ bool TraceOn();
 // One line: machine time, program name, event, details (fields already tab-separated, UTF-8).
 void Trace(std::string_view event, std::string_view details);
 
-// --- font.cpp: the console fonts (PSF 1 or 2, plain or gzip), indexed by code page 437 byte.
+// --- font.cpp: the fonts, indexed by code page 437 byte: the PC's ROM sets, or console font files
+// (PSF 1 or 2, plain or gzip) named by the settings.
 struct Font {
   int height = 0;               // 8 or 14
   uint8_t glyph[256][16] = {};  // rows, most significant bit leftmost

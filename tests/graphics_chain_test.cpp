@@ -17,7 +17,7 @@ TEST(GraphChain, ChildLeavesTheParentsDrawingStateAlone) {
   o.env = {{"APIVOL_DISPLAY", "ega"}};
   const harness::Run run = harness::RunHeadless(o);
   EXPECT_EQ(run.exitCode, 0) << run.stderrText;
-  EXPECT_TRUE(run.Shows("exec=0 child=9 colour=4 text=32 line=44..44..44../44..44..44.. bar=....2.../22222222"))
+  EXPECT_TRUE(run.Shows("exec=0 child=9 colour=4 text=32 line=44..44..44../44..44..44.. bar=2...2.../22222222"))
       << (run.Events("text").empty() ? std::string("no text") : run.Events("text").back().back());
 }
 

@@ -1,7 +1,4 @@
 // Filled areas: the fill patterns, Bar and Bar3D.
-#include <algorithm>
-#include <set>
-
 #include "graphics_fixture.h"
 
 namespace graphtest {
@@ -45,19 +42,43 @@ TEST_F(GraphFill, PatternsAreAlignedToTheScreen) {
   }
 }
 
-TEST_F(GraphFill, EveryPatternIsDistinctAndTheToneChartShowsDistinctTones) {
-  std::set<std::string> pictures;
-  std::set<int> tones;
+// The PC's predefined patterns, rows from the top, the leftmost pixel in the high bit. The tone chart
+// of the colour experiment is made of them: its grey tones are these densities.
+constexpr uint8_t PcPatterns[12][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EmptyFill
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SolidFill
+    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // LineFill
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // LtSlashFill
+    {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70},  // SlashFill
+    {0xF0, 0x78, 0x3C, 0x1E, 0x0F, 0x87, 0xC3, 0xE1},  // BkSlashFill
+    {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B},  // LtBkSlashFill
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // HatchFill
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // XHatchFill
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // InterleaveFill
+    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // WideDotFill
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // CloseDotFill
+};
+
+TEST_F(GraphFill, PatternsAreThoseOfThePc) {
   for (uint16_t p = EmptyFill; p <= CloseDotFill; ++p) {
-    const std::string picture = PatternPicture(p, 0, 0);
-    pictures.insert(picture);
-    // The tone chart uses the patterns SolidFill to WideDotFill.
-    if (p >= SolidFill && p <= WideDotFill) tones.insert(static_cast<int>(std::count(picture.begin(), picture.end(), '#')));
+    SCOPED_TRACE(p);
+    std::string expected;
+    for (int r = 0; r < 16; ++r) {
+      for (int c = 0; c < 16; ++c) expected += (PcPatterns[p][r & 7] & (0x80 >> (c & 7))) ? '#' : '.';
+      expected += '\n';
+    }
+    EXPECT_EQ(PatternPicture(p, 0, 0), expected);
   }
-  EXPECT_EQ(pictures.size(), 12u);
-  EXPECT_EQ(tones.size(), 10u);
-  EXPECT_EQ(PatternPicture(SolidFill, 0, 0).find('.'), std::string::npos);
-  EXPECT_EQ(PatternPicture(EmptyFill, 0, 0).find('#'), std::string::npos);
+  // All twelve side by side, as the snapshot "fill_patterns".
+  ClearDevice();
+  SetColor(15);
+  for (uint16_t p = EmptyFill; p <= CloseDotFill; ++p) {
+    const int x = 8 + p * 52;
+    SetFillStyle(p, 15);
+    Bar3D(x, 40, x + 40, 120, 0, false);
+    OutTextXY(x + 16, 130, std::to_string(p));
+  }
+  mach::Snapshot("fill_patterns");
 }
 
 TEST_F(GraphFill, PatternHolesAreTheBackground) {
@@ -67,7 +88,7 @@ TEST_F(GraphFill, PatternHolesAreTheBackground) {
   Bar(0, 0, 15, 15);
   EXPECT_EQ(CountColour(4), 0) << "a pattern covers what was there";
   EXPECT_EQ(Area(0, 0, 4, 2),
-            "2.2.\n"
+            "2...\n"
             "....\n");
 }
 
@@ -95,8 +116,8 @@ TEST_F(GraphFill, Bar3DDrawsTheSideAndTheTopAsAsked) {
       {"side without top", 3, false,
        "............\n"
        "..........#.\n"
-       ".........##.\n"
-       "........#.#.\n"
+       "..........#.\n"
+       "..........#.\n"
        "..######..#.\n"
        "..#2222#..#.\n"
        "..#2222#..#.\n"

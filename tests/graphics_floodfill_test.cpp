@@ -95,7 +95,7 @@ TEST(GraphFloodLarge, AMazeOfTheWholeScreenNeedsNoDeepRecursion) {
   FloodFill(1, 240, 1);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(GetPixel(637, 240), 3);
-  EXPECT_EQ(GetPixel(639, 0), 3);
+  EXPECT_EQ(GetPixel(639, 1), 3);
   EXPECT_LT(ms, 500.0);
   CloseGraph();
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cp437.h"
+#include "crt.h"
 #include "graphics_fixture.h"
 
 namespace graphtest {
@@ -61,6 +62,115 @@ TEST_F(GraphText, VerticalTextReadsUpwards) {
   EXPECT_EQ(Area(10, 10, 8, 16),
             "....####\n....####\n....####\n....####\n....####\n....####\n....####\n....####\n"
             "####....\n####....\n####....\n####....\n####....\n####....\n####....\n####....\n");
+}
+
+// Characters that only the PC's own character sets draw this way, as rows of bits: the BIOS 8 x 8 set
+// of the graphics screen and the EGA 8 x 14 set of the text screen.
+struct RomGlyph {
+  uint8_t ch;
+  const char* name;
+  uint8_t rows8[8];
+  uint8_t rows14[14];
+};
+constexpr RomGlyph RomGlyphs[] = {
+    {'A', "A", {0x30, 0x78, 0xCC, 0xCC, 0xFC, 0xCC, 0xCC, 0x00},
+     {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00, 0x00, 0x00}},
+    {0xC9, "double box corner", {0x00, 0x00, 0x3F, 0x30, 0x37, 0x36, 0x36, 0x36},
+     {0x00, 0x00, 0x00, 0x00, 0x00, 0x3F, 0x30, 0x37, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36}},
+    {0x1E, "triangle", {0x00, 0x18, 0x3C, 0x7E, 0xFF, 0xFF, 0x00, 0x00},
+     {0x00, 0x00, 0x00, 0x10, 0x38, 0x38, 0x7C, 0x7C, 0xFE, 0xFE, 0x00, 0x00, 0x00, 0x00}},
+    {0xE3, "pi", {0x00, 0x00, 0xFC, 0xCC, 0xCC, 0xCC, 0xCC, 0x00},
+     {0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x66, 0x66, 0x66, 0x66, 0x66, 0x00, 0x00, 0x00}},
+};
+
+std::string Bits(const uint8_t* rows, int height) {
+  std::string out;
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < 8; ++c) out += (rows[r] & (0x80 >> c)) ? '#' : '.';
+    out += '\n';
+  }
+  return out;
+}
+
+TEST_F(GraphText, LettersAreThoseOfThePcBiosFont) {
+  SetColor(15);
+  for (const auto& g : RomGlyphs) {
+    SCOPED_TRACE(g.name);
+    ClearDevice();
+    OutTextXY(16, 24, std::string(1, static_cast<char>(g.ch)));
+    EXPECT_EQ(Area(16, 24, 8, 8), Bits(g.rows8, 8));
+  }
+}
+
+TEST(TextScreen, LettersAreThoseOfThePcEgaFont) {
+  StartMachine();
+  mach::SetTextMode();
+  TextColor(White);
+  TextBackground(Black);
+  GotoXY(3, 2);
+  for (const auto& g : RomGlyphs) Write(static_cast<char>(g.ch));
+  static uint32_t rgb[640 * 350];
+  int width = 0, height = 0;
+  mach::RenderScreen(rgb, width, height, false);
+  ASSERT_EQ(width, 640);
+  const uint32_t white = mach::PaletteRgb(White);
+  for (size_t i = 0; i < std::size(RomGlyphs); ++i) {
+    SCOPED_TRACE(RomGlyphs[i].name);
+    const int x0 = (2 + static_cast<int>(i)) * 8, y0 = 14;
+    std::string drawn;
+    for (int r = 0; r < 14; ++r) {
+      for (int c = 0; c < 8; ++c) drawn += rgb[(y0 + r) * width + x0 + c] == white ? '#' : '.';
+      drawn += '\n';
+    }
+    EXPECT_EQ(drawn, Bits(RomGlyphs[i].rows14, 14));
+  }
+}
+
+// Box lines join from one cell to the next: a double frame with a single cross inside, drawn on the
+// text screen (snapshot "box_lines"), has unbroken strokes across every cell boundary.
+TEST(TextScreen, BoxLinesJoinAcrossCells) {
+  StartMachine();
+  mach::SetTextMode();
+  TextColor(LightCyan);
+  TextBackground(Blue);
+  const char* frame[] = {"\xC9\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xBB",
+                         "\xBA    \xBA    \xBA",
+                         "\xCC\xCD\xCD\xCD\xCD\xCE\xCD\xCD\xCD\xCD\xB9",
+                         "\xBA \xDA\xC4\xBF\xBA\xC4\xC2\xC4 \xBA",
+                         "\xC8\xCD\xCD\xCD\xCD\xCA\xCD\xCD\xCD\xCD\xBC"};
+  for (int r = 0; r < 5; ++r) {
+    GotoXY(3, 3 + r);
+    Write(frame[r]);
+  }
+  GotoXY(3, 9);
+  Write("Cadre double ║ simple │ flèches "_cp);
+  Write("\x1E\x1F\x10\x11");
+  Write(" grec αßπΩ∩≡"_cp);
+  mach::Snapshot("box_lines");
+
+  static uint32_t rgb[640 * 350];
+  int width = 0, height = 0;
+  mach::RenderScreen(rgb, width, height, false);
+  const uint32_t ink = mach::PaletteRgb(LightCyan);
+  auto lit = [&](int x, int y) { return rgb[y * width + x] == ink; };
+  // The top edge (row 3), from the corner (column 3) to the tee (column 8): both pixel rows of the
+  // double line run the whole way, from where the corner turns to where the tee turns down.
+  const int top = 2 * 14, left = 2 * 8 + 5, right = 7 * 8 + 3;
+  int strokes = 0;
+  for (int y = top; y < top + 14; ++y) {
+    bool all = true;
+    for (int x = left; x <= right; ++x) all = all && lit(x, y);
+    strokes += all;
+  }
+  EXPECT_EQ(strokes, 2) << "a double horizontal line, unbroken";
+  // The left edge (column 3, rows 3 to 7): two unbroken vertical strokes.
+  strokes = 0;
+  for (int x = 2 * 8; x < 3 * 8; ++x) {
+    bool all = true;
+    for (int y = top + 7; y <= 6 * 14 + 5; ++y) all = all && lit(x, y);
+    strokes += all;
+  }
+  EXPECT_EQ(strokes, 2) << "a double vertical line, unbroken";
 }
 
 TEST_F(GraphText, EachTextIsTraced) {
