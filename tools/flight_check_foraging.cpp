@@ -1,6 +1,13 @@
-// The scene check "foraging X0 Y0 SCALE": the field of the foraging module, played at that offset and
-// scale.
+// The scene check "foraging X0 Y0 SCALE": the field of the foraging module, played at that design
+// offset and scale.
+//
+// The pupil judges "nearest" by eye, on a screen shown at 4:3 whatever its pixels: 640 x 350 design
+// pixels on a picture four wide and three high, so that a design pixel is 1.37 times as tall as it is
+// wide. Distances are therefore measured on the picture as shown, not in the file's square units, and
+// the nearest flower must win by a clear margin at every step of every tour.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,46 +17,107 @@ namespace {
 
 using source::Fail;
 
-// The foraging field: seven bees of five legs, hive, four flowers of their species, hive; the first
-// flower is the species' nearest to the hive and each next one the nearest remaining to the previous,
-// clearly (by a margin, so that every display's rounding keeps the order); no two flowers' hit boxes
-// overlap on any display, none lies in the hive zone, every flower stands inside the field.
+// How much taller than wide a design pixel looks on the 4:3 picture: (3 / 350) / (4 / 640).
+constexpr double ShownTallness = (3.0 / 350.0) / (4.0 / 640.0);
+// The nearest flower must be at most this fraction of the distance to any other candidate.
+constexpr double Margin = 0.9;
+
+// Distance from a to b on the shown picture, in design pixel widths.
+double ShownDistance(Point a, Point b, double scale) {
+  return std::hypot((b.x - a.x) * scale, (b.y - a.y) * scale * ShownTallness);
+}
+
+std::string OneDecimal(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  std::string s = text;
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+// The displays the field is played on: GetMaxX and GetMaxY.
+struct Display {
+  const char* name;
+  int maxX, maxY;
+};
+constexpr Display Displays[] = {{"EGA", 639, 349}, {"CGA", 319, 199}, {"Hercules", 719, 347}};
+
+long Round(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+
+// An open interval of screen pixels (lo < p < hi) and whether two of them share a pixel.
+struct Span {
+  long lo, hi;
+};
+bool Share(Span a, Span b) { return std::min(a.hi, b.hi) - std::max(a.lo, b.lo) >= 2; }
+
+// Where the module takes a press for flower (fx, fy) on the screen, and where for the hive.
+struct Box {
+  Span x, y;
+};
+bool Share(const Box& a, const Box& b) { return Share(a.x, b.x) && Share(a.y, b.y); }
+Box FlowerBox(long fx, long fy) { return {{fx - 2, fx + 9}, {fy - 5, fy + 10}}; }
+Box HiveBox(double xs, double ys) { return {{Round(78 * xs), Round(96 * xs)}, {Round(170 * ys), Round(200 * ys)}}; }
+
+std::string Place(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// The first flower is the species' nearest to the hive and each next one the nearest remaining to
+// the previous, by the margin, on the picture as shown.
+void CheckOrder(const Scenario& s, const Record& r, size_t b, double scale) {
+  const auto& tour = r.bees[b];
+  Point from = tour[0];
+  for (int j = 1; j <= 4; ++j) {
+    const double d = ShownDistance(from, tour[j], scale);
+    for (int other = j + 1; other <= 4; ++other) {
+      const double e = ShownDistance(from, tour[other], scale);
+      if (d > Margin * e)
+        Fail(s.path, r.line,
+             "abeille " + std::to_string(b) + " : la fleur " + std::to_string(j) +
+                 " n'est pas nettement la plus proche (" + OneDecimal(d) + " contre " + OneDecimal(e) +
+                 " pour la fleur " + std::to_string(other) + " sur l'écran 4:3, 10 % d'écart demandé)");
+    }
+    from = tour[j];
+  }
+}
+
+// Seven bees of five legs, hive, four flowers of their species, hive; every flower inside the field;
+// on every display no two flowers share a pixel of their hit boxes and none shares one with the hive.
 void CheckForaging(const Scenario& s) {
   const std::string& path = s.path;
   if (s.checkArgs.size() != 3) Fail(path, s.checkLine, "check foraging X0 Y0 ÉCHELLE attendu");
-  const double scale = s.checkArgs[2];
+  const double x0 = s.checkArgs[0], y0 = s.checkArgs[1], scale = s.checkArgs[2];
   const Record& r = s.records[0];
-  if (r.bees.size() != 7 || r.bees[0].size() != 6) Fail(path, r.line, "un terrain a 7 abeilles de 5 étapes");
+  if (r.bees.size() != 7) Fail(path, r.line, "un terrain a 7 abeilles de 5 étapes");
+  for (const auto& tour : r.bees)
+    if (tour.size() != 6) Fail(path, r.line, "un terrain a 7 abeilles de 5 étapes");
   const Point hive = r.bees[0][0];
   std::vector<Point> flowers;
   for (size_t b = 0; b < 7; ++b) {
     const auto& tour = r.bees[b];
     if (tour[0].x != hive.x || tour[0].y != hive.y || tour[5].x != hive.x || tour[5].y != hive.y)
       Fail(path, r.line, "l'abeille " + std::to_string(b) + " part de la ruche et y revient");
-    Point from = hive;
     for (int j = 1; j <= 4; ++j) {
-      const double d = std::hypot(tour[j].x - from.x, tour[j].y - from.y);
-      for (int other = j + 1; other <= 4; ++other) {
-        const double e = std::hypot(tour[other].x - from.x, tour[other].y - from.y);
-        if (d > 0.9 * e)
-          Fail(path, r.line, "abeille " + std::to_string(b) + " : la fleur " + std::to_string(j) +
-                                 " n'est pas nettement la plus proche");
-      }
-      from = tour[j];
-      flowers.push_back(tour[j]);
       if (tour[j].x < 20 || tour[j].x > 300 || tour[j].y < 10 || tour[j].y > 178)
-        Fail(path, r.line, "une fleur sort du terrain");
-      if (tour[j].x < 25 && tour[j].y > 80 && tour[j].y < 115) Fail(path, r.line, "une fleur dans la ruche");
+        Fail(path, r.line, "une fleur sort du terrain : " + Place(tour[j]));
+      flowers.push_back(tour[j]);
+    }
+    CheckOrder(s, r, b, scale);
+  }
+  for (const Display& d : Displays) {
+    const double xs = d.maxX / 640.0, ys = d.maxY / 350.0;
+    std::vector<Box> boxes;
+    for (Point f : flowers)
+      boxes.push_back(FlowerBox(Round(f.x * scale * xs) + Round(x0 * xs), Round(f.y * scale * ys) + Round(y0 * ys)));
+    const Box hiveBox = HiveBox(xs, ys);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      if (Share(boxes[i], hiveBox))
+        Fail(path, r.line, "une fleur dans la ruche (" + std::string(d.name) + ") : " + Place(flowers[i]));
+      for (size_t j = i + 1; j < boxes.size(); ++j)
+        if (Share(boxes[i], boxes[j]))
+          Fail(path, r.line, "deux fleurs se recouvrent (" + std::string(d.name) + ") : " + Place(flowers[i]) +
+                                 " et " + Place(flowers[j]));
     }
   }
-  // Hit boxes are 11 x 15 screen pixels; the smallest scale is CGA's (x 0.5, y 0.57 of the design).
-  const double minX = 11 / (scale * 319.0 / 640.0), minY = 15 / (scale * 199.0 / 350.0);
-  for (size_t i = 0; i < flowers.size(); ++i)
-    for (size_t j = i + 1; j < flowers.size(); ++j)
-      if (std::abs(flowers[i].x - flowers[j].x) < minX && std::abs(flowers[i].y - flowers[j].y) < minY)
-        Fail(path, r.line, "deux fleurs se recouvrent : " + std::to_string(flowers[i].x) + "," +
-                               std::to_string(flowers[i].y) + " et " + std::to_string(flowers[j].x) + "," +
-                               std::to_string(flowers[j].y));
 }
 
 const bool registered = RegisterSceneCheck("foraging", &CheckForaging);

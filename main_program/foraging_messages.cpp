@@ -1,0 +1,39 @@
+// Counted verdict messages.
+#include "foraging_messages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "background_stack.h"
+#include "cp437.h"
+#include "crt.h"
+#include "key_waits.h"
+#include "kit_state.h"
+#include "menus.h"
+#include "panel_text.h"
+
+std::string CountLine(uint8_t count) {
+  return "(C'est la " + std::to_string(count) + std::string(count == 1 ? "ère fois) "_cp : "ème fois) "_cp);
+}
+
+uint8_t SelectionFor(const ForagingState& s, int items) {
+  return static_cast<uint8_t>(std::clamp<int>(s.PanelSelection, 1, std::max(items, 1)));
+}
+
+void ShowCountedMessage(ForagingState& s, const CountedMessage& m) {
+  FlushKeys();
+  uint8_t& counter = s.MessageCounters[m.counter - 1];
+  ++counter;
+  const PanelText text = MakePanelText({m.line1, m.line2, m.withCount ? CountLine(counter) : std::string()});
+  // Only the return to the hive has a 'D' as its fourth character: that panel passes by itself.
+  const bool passing = m.line1.size() >= 4 && m.line1[3] == 'D';
+  PanelStyle style{.centre = true, .x = 120, .y = 150, .titleClr = ClrWhite, .itemClr = ClrWhite,
+                   .fillClr = ClrRed, .selected = SelectionFor(s, m.withCount ? 2 : 1), .saveBg = true,
+                   .interactive = !passing, .restoreBg = !passing};
+  s.PanelSelection = RunPanel(text, style);
+  if (passing) {
+    Delay(1000);
+    RestoreBackground();
+  }
+  LastKey = 0;
+}
