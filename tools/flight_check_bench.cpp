@@ -1,0 +1,183 @@
+// The scene check "bench": the flights of the four-box bench, played at offset 0, 0 and the scale
+// GetMaxX / 321, GetMaxY / 201 over the row of four boxes (or papers) on EGA, CGA and Hercules.
+//
+// The file's name says what the pupil must see, as the bench's release rules name it:
+//   R7            no bee finds anything: every bee comes back without landing on a box;
+//   R7 p q...     most bees land on position p (the bait), at least one on each other position named
+//                 (a box that still smells), none elsewhere;
+//   R6 p ...      the bees trained to a colour or a paint: every bee that lands lands on position p,
+//                 whatever else the name holds, and most of them do;
+//   hesit         bees without antennae wander about and land nowhere.
+// A bee lands on a position when a waypoint puts the bee's image inside that box's front face and
+// over that paper on every display; any other waypoint must keep the bee clear of every box and paper.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "flight_scenario.h"
+
+namespace {
+
+using source::Fail;
+
+long Round(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+long Trunc(double v) { return static_cast<long>(std::trunc(v)); }
+
+struct Display {
+  const char* name;
+  int maxX, maxY;
+  bool cga;
+  double aspect;  // Xasp / Yasp of the mode
+};
+constexpr Display Displays[] = {
+    {"EGA", 639, 349, false, 0.775},
+    {"CGA", 319, 199, true, 8333 / 10000.0},
+    {"Hercules", 719, 347, false, 6444 / 10000.0},
+};
+
+struct Rect {
+  int x1, y1, x2, y2;  // inclusive
+  bool Holds(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+  bool Meets(const Rect& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+// Where the bench stands on one display, in screen pixels, as the bench draws it.
+struct Bench {
+  Rect front[4];      // the box's front face
+  Rect sheet[4];      // the paper's sheet
+  Rect footprint[4];  // everything of the box and the paper, their depth included
+  double fieldX, fieldY;
+  int maxX, maxY;
+};
+
+Bench BenchOn(const Display& d) {
+  Bench b{};
+  const double yScale = d.maxY / 350.0;
+  const int pitch = static_cast<int>(Trunc(d.maxX / 4.0));
+  const int size = static_cast<int>(Trunc(pitch * 0.6)) + (d.cga ? 10 : 0);
+  const int top = static_cast<int>(Round(60 * yScale)) - (d.cga ? 4 : 0);
+  const int bottom = top + static_cast<int>(Round(size * d.aspect));
+  const int depth = static_cast<int>(Round(size / 3.0));
+  const int sheetTop = static_cast<int>(Round(69 * yScale)), sheetBottom = static_cast<int>(Round(90 * yScale));
+  const int slabBottom = static_cast<int>(Round(93 * yScale));
+  for (int j = 0; j < 4; ++j) {
+    const int left = j * pitch + 1;
+    b.front[j] = {left, top, left + size, bottom};
+    b.sheet[j] = {left + 1, sheetTop, left + size + 30, sheetBottom};
+    b.footprint[j] = {left, std::min(top - depth, sheetBottom - 30), left + size + std::max(depth, 30),
+                      std::max(bottom, slabBottom)};
+  }
+  b.fieldX = d.maxX / 321.0;
+  b.fieldY = d.maxY / 201.0;
+  b.maxX = d.maxX;
+  b.maxY = d.maxY;
+  return b;
+}
+
+// Where a waypoint puts the bee on one display: the position (1..4) it lands on, 0 clear of every box
+// and paper, -1 neither (touching a box without being on it).
+int PlaceOn(const Bench& b, Point p) {
+  const int x = static_cast<int>(Round(p.x * b.fieldX)), y = static_cast<int>(Round(p.y * b.fieldY));
+  const Rect image{x, y, x + 8, y + 8};
+  for (int j = 0; j < 4; ++j) {
+    const Rect& f = b.front[j];
+    // Inside the front face, below its rim, and the bee's middle on the paper.
+    if (f.x1 < image.x1 && image.x2 < f.x2 && f.y1 + 8 < image.y1 && image.y2 < f.y2 &&
+        b.sheet[j].Holds(x + 4, y + 4))
+      return j + 1;
+  }
+  for (int j = 0; j < 4; ++j)
+    if (b.footprint[j].Meets(image)) return -1;
+  return 0;
+}
+
+std::string Where(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// The name of the flight: the scenario's file name without its directory and extension.
+std::string FlightName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+void CheckBench(const Scenario& s) {
+  const std::string& path = s.path;
+  if (!s.checkArgs.empty()) Fail(path, s.checkLine, "check bench ne prend pas de nombre");
+  const std::string name = FlightName(path);
+  std::vector<int> named;  // positions in the name's order
+  bool trained = false, wandering = false;
+  if (name == "hesit") {
+    wandering = true;
+  } else if (name.size() >= 2 && name[0] == 'R' && (name[1] == '7' || name[1] == '6')) {
+    trained = name[1] == '6';
+    for (size_t i = 2; i < name.size(); ++i) {
+      if (name[i] < '1' || name[i] > '4') Fail(path, s.checkLine, "nom de vol du banc invalide : " + name);
+      named.push_back(name[i] - '0');
+    }
+    if (trained && named.empty()) Fail(path, s.checkLine, "un vol R6 nomme la boîte où vont les abeilles");
+  } else {
+    Fail(path, s.checkLine, "nom de vol du banc inconnu : " + name);
+  }
+
+  const Record& r = s.records[0];
+  const Point hive = r.bees[0].front();
+  std::vector<Bench> benches;
+  for (const Display& d : Displays) benches.push_back(BenchOn(d));
+  int landed[5] = {};
+  for (size_t bee = 0; bee < r.bees.size(); ++bee) {
+    const auto& tour = r.bees[bee];
+    const std::string who = "abeille " + std::to_string(bee) + " : ";
+    if (tour.front().x != hive.x || tour.front().y != hive.y)
+      Fail(path, r.line, who + "chaque tour part de la ruche et y revient");
+    int on = 0;
+    for (const Point& p : tour) {
+      int place = -2;
+      for (size_t d = 0; d < benches.size(); ++d) {
+        const Bench& b = benches[d];
+        const int x = static_cast<int>(Round(p.x * b.fieldX)), y = static_cast<int>(Round(p.y * b.fieldY));
+        if (x < 1 || y < 1 || x + 8 > b.maxX - 1 || y + 8 > b.maxY - 1)
+          Fail(path, r.line, who + "l'étape " + Where(p) + " sort de l'écran " + Displays[d].name);
+        const int here = PlaceOn(b, p);
+        if (here < 0 || (place != -2 && here != place))
+          Fail(path, r.line,
+               who + "l'étape " + Where(p) + " touche une boîte sans s'y poser (écran " + Displays[d].name + ")");
+        place = here;
+      }
+      if (place > 0) {
+        if (on && on != place) Fail(path, r.line, who + "une abeille se pose sur une seule boîte");
+        on = place;
+      }
+    }
+    ++landed[on];
+  }
+  if (PlaceOn(benches[0], hive) != 0) Fail(path, r.line, "la ruche est sur une boîte");
+
+  const int bees = static_cast<int>(r.bees.size());
+  auto fail = [&](const std::string& what) { Fail(path, r.line, name + " : " + what); };
+  if (named.empty()) {
+    if (bees - landed[0] != 0) fail(wandering ? "les abeilles sans antennes ne doivent trouver aucune boîte"
+                                              : "les abeilles ne trouvent rien : aucune ne doit se poser");
+    return;
+  }
+  const int main = named[0];
+  if (trained) {
+    for (int p = 1; p <= 4; ++p)
+      if (p != main && landed[p]) fail("les abeilles dressées ne doivent aller qu'à la boîte " + std::to_string(main));
+    if (2 * landed[main] <= bees) fail("la plupart des abeilles doivent aller à la boîte " + std::to_string(main));
+    return;
+  }
+  for (int p = 1; p <= 4; ++p) {
+    bool inName = false;
+    for (int n : named) inName = inName || n == p;
+    if (!inName && landed[p]) fail("aucune abeille ne doit se poser sur la boîte " + std::to_string(p));
+    if (inName && !landed[p]) fail("il faut au moins une abeille sur la boîte " + std::to_string(p) + ", qui sent encore l'appât");
+    if (p != main && landed[p] >= landed[main])
+      fail("la plupart des abeilles doivent aller à l'appât, boîte " + std::to_string(main));
+  }
+}
+
+const bool registered = RegisterSceneCheck("bench", &CheckBench);
+
+}  // namespace
