@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "program.h"
 #if APIVOL_HAVE_SDL
 #include "window_host.h"

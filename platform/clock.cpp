@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "crt.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace mach {
 

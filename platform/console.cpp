@@ -10,7 +10,7 @@
 
 #include "cp437.h"
 #include "crt.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace mach {
 

@@ -13,7 +13,7 @@
 #include "cp437.h"
 #include "dos.h"
 #include "files.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 extern char** environ;
 

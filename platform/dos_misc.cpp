@@ -2,7 +2,7 @@
 #include <ctime>
 
 #include "dos.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace {
 uint32_t seed = 0;

@@ -1,6 +1,6 @@
 // The DOS time of day, read from the machine clock.
 #include "dos.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
   const uint32_t centis = mach::CentisSinceMidnight();

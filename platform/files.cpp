@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "cp437.h"
-#include "hooks.h"
-#include "printer.h"
+#include "private/machine_services.h"
+#include "private/printer.h"
 
 uint8_t FileMode = 2;
 

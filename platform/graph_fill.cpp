@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graph_state.h"
-#include "hooks.h"
+#include "private/graph_state.h"
+#include "private/machine_services.h"
 
 using namespace gfx;
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "graph_state.h"
-#include "hooks.h"
+#include "private/graph_state.h"
+#include "private/machine_services.h"
 
 using namespace gfx;
 

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "graph_state.h"
-#include "hooks.h"
+#include "private/graph_state.h"
+#include "private/machine_services.h"
 
 using namespace gfx;
 

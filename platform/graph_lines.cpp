@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graph_state.h"
-#include "hooks.h"
+#include "private/graph_state.h"
+#include "private/machine_services.h"
 
 using namespace gfx;
 

@@ -2,8 +2,8 @@
 // size, colours and aspect ratio.
 #include <cstring>
 
-#include "graph_state.h"
-#include "hooks.h"
+#include "private/graph_state.h"
+#include "private/machine_services.h"
 
 using namespace gfx;
 

@@ -1,6 +1,6 @@
 // Setting the drawing style: colour, background, fill, line and text style.
-#include "graph_state.h"
-#include "hooks.h"
+#include "private/graph_state.h"
+#include "private/machine_services.h"
 
 using namespace gfx;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cp437.h"
-#include "graph_state.h"
-#include "hooks.h"
+#include "private/graph_state.h"
+#include "private/machine_services.h"
 
 using namespace gfx;
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "cp437.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "program.h"
 
 namespace {

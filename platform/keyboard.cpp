@@ -2,7 +2,7 @@
 #include <sched.h>
 
 #include "crt.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace mach {
 

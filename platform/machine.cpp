@@ -13,7 +13,7 @@
 #include <new>
 #include <string>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 
 #ifndef APIVOL_FONT8_DEFAULT
 #define APIVOL_FONT8_DEFAULT "/usr/share/consolefonts/Uni2-VGA8.psf.gz"

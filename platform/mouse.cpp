@@ -4,7 +4,7 @@
 // is 8 x 8 of them). The pointer is drawn by the machine over the picture, never into video memory.
 #include <algorithm>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "mouse.h"
 
 namespace mach {

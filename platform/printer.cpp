@@ -1,5 +1,5 @@
 // The printer on LPT1: the raw stream appended to the printer file, a page picture for each job.
-#include "printer.h"
+#include "private/printer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace printer {
 

@@ -1,7 +1,7 @@
 // An ESC/P dot-matrix page: the commands of the printer stream turned into dots on paper.
 #include <algorithm>
 
-#include "printer.h"
+#include "private/printer.h"
 
 namespace printer {
 

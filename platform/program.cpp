@@ -11,7 +11,7 @@
 #include "cp437.h"
 #include "dos.h"
 #include "files.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace dosargs {
 void SetArguments(int argc, char** argv);  // dos_params.cpp

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cp437.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace mach {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "crt.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 void Sound(uint16_t hz) {
   mach::M().soundHz = hz;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "program.h"
 
 namespace mach {

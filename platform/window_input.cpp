@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cp437.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "window_host.h"
 
 namespace mach::window {

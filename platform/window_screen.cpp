@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "window_host.h"
 #include "window_output.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace mach::window {
 

@@ -11,7 +11,7 @@
 
 #include "files.h"
 #include "harness.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 struct DosFixture : ::testing::Test {
   std::string dir;      // the current directory during the test

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graph.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace graphtest {
 

@@ -6,7 +6,7 @@
 
 #include "crt.h"
 #include "dos.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "mouse.h"
 
 namespace {

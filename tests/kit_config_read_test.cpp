@@ -9,7 +9,7 @@
 #include "config.h"
 #include "files.h"
 #include "harness.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "kit_state.h"
 
 namespace {

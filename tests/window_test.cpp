@@ -37,7 +37,7 @@
 
 #include "harness.h"
 #include "virtual_display.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -1,6 +1,6 @@
 // Graphics opened by the kit as APIVOL and sociale open it at start, on a chosen display: the
 // configuration record's driver for that display, SetupDisplay, OpenGraphics.
 #pragma once
-#include "machine.h"
+#include "private/machine.h"
 
 void FuzzOpenKitGraphics(mach::Adapter adapter);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "hooks.h"
+#include "private/machine_services.h"
 
 // Sets the machine's headless settings (virtual clock, short idle end, no sound, no printer), makes a
 // temporary working directory and starts the machine. A non-empty script is written there and

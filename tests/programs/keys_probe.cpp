@@ -16,7 +16,7 @@
 #include "crt.h"
 #include "cp437.h"
 #include "dos.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "mouse.h"
 #include "program.h"
 

@@ -5,7 +5,7 @@
 #include "dos.h"
 #include "files.h"
 #include "graph.h"
-#include "hooks.h"
+#include "private/machine_services.h"
 #include "program.h"
 
 namespace {

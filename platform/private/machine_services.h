@@ -1,4 +1,5 @@
-// What the parts of the machine offer each other (not used above the platform layer).
+// What the parts of the machine offer each other. Private to the machine: nothing above the platform
+// layer includes it; a test that reaches inside the machine says so by its include line.
 #pragma once
 #include <cstdint>
 #include <string>
