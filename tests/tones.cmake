@@ -1,0 +1,8 @@
+# The tone experiment: headless runs through APIVOL's menus, and the recognition of training acts
+# (compiled in).
+apivol_test(tones_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tones_test.cpp
+  ${CMAKE_SOURCE_DIR}/main_program/tone_acts.cpp)
+target_include_directories(tones_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program)
+add_dependencies(tones_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)

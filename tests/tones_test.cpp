@@ -1,0 +1,118 @@
+// The tone experiment of the sight module, headless through the real menus of APIVOL: the
+// classification of training acts and each of its comments, the releases over the chart (the bees
+// find blue and yellow, never red, never a grey), the container word given back on leaving the
+// module; the recognition of acts; the chart on EGA and Hercules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apivol_fixture.h"
+#include "tone_acts.h"
+
+using apivoltest::Config;
+using apivoltest::RunApivol;
+using apivoltest::TextsOf;
+using apivoltest::ToMainMenu;
+
+namespace {
+
+const std::string ToSightModule =
+    ToMainMenu + "key DOWN\nkey DOWN\nkey ENTER\nuntil EXPERIENCES\nkey DOWN\nkey ENTER\nuntil LA VUE\n";
+const std::string ToTones = ToSightModule + "key DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nuntil LES TONS\n";
+
+// Choices in a menu that keeps its item: the arrows from the item chosen last, then ENTREE, and
+// after it the lines given (a key for a panel, a key that ends a show).
+struct MenuKeys {
+  int at = 1;
+  std::string script;
+  MenuKeys& operator()(int item, const std::string& after = "") {
+    for (; at < item; ++at) script += "key DOWN\n";
+    for (; at > item; --at) script += "key UP\n";
+    script += "key ENTER\n" + after;
+    return *this;
+  }
+  MenuKeys& Acts(std::initializer_list<int> items) {
+    for (int i : items) (*this)(i);
+    return *this;
+  }
+};
+// Tone menu items.
+constexpr int TrainBlue = 1, TrainYellow = 2, TrainRed = 3, OfferBlue = 4, OfferYellow = 5, OfferRed = 6,
+              OfferGrey = 7, Release = 8, QuitTones = 9;
+// Actions of the classification.
+constexpr int RemoveLast = 5, Correction = 6, QuitActs = 7;
+const std::string StopShow = "key SPACE\n";
+const std::string Answer = "wait 100\nkey SPACE\n";
+
+std::vector<std::string> Flights(const harness::Run& run) {
+  std::vector<std::string> names;
+  for (const auto& o : run.Events("open"))
+    for (const char* f : {"\\ccoul.bin", "\\nccoul.bin"})
+      if (o.at(0).ends_with(f)) names.push_back(f + 1);
+  return names;
+}
+
+TEST(Tones, APerfectClassificationThenTheBeesFindBlueAndYellowButNeverRedNorGrey) {
+  MenuKeys tones, acts;
+  acts.Acts({2, 1, 4, 2, 3, 4, 2, 4})(Correction, "until PARFAIT\nsnap perfect\n" + Answer);
+  tones(OfferBlue)(TrainBlue, acts.script + "until dressées au bleu\n")(OfferBlue)(Release, StopShow);
+  tones(OfferGrey)(Release, StopShow)(TrainRed)(OfferRed)(Release, StopShow);
+  tones(TrainYellow)(OfferYellow, "snap chart\n")(Release, StopShow)(QuitTones, "until la touche O\nkey O\n");
+  // Leave the module, then the smell module's box test shows the boxes' own word again.
+  const harness::Run run = RunApivol(
+      {.script = ToTones + tones.script +
+                 "until LA VUE\nkey UP\nkey UP\nkey UP\nkey UP\nkey ENTER\nuntil la touche O\nkey O\n"
+                 "until EXPERIENCES\nkey UP\nkey ENTER\nuntil ODORAT\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\n"
+                 "until Voici\nend\n"});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  EXPECT_EQ(Flights(run), (std::vector<std::string>{"ccoul.bin", "nccoul.bin", "nccoul.bin", "ccoul.bin"}));
+  // One classification, ended by the perfect sequence.
+  EXPECT_EQ(TextsOf(run, "CLASSEZ CES ACTES DE DRESSAGE").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "à manger: c'est PARFAIT.").size(), 1u);
+  EXPECT_FALSE(run.Shows("Vous n'avez pas réussi"));
+  EXPECT_EQ(TextsOf(run, "Les abeilles sont dressées au bleu .").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "Les abeilles sont dressées au rouge.").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "Les abeilles sont dressées au jaune.").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "Voici quatre boîtes ").size(), 1u);
+  EXPECT_FALSE(run.Shows("Voici quatre papiers"));
+}
+
+TEST(Tones, EachSequenceGetsItsCommentAndQuittingLeavesBeesTrainedAnyway) {
+  MenuKeys acts;
+  // The control first, then honey and sugar water without the test: two comments.
+  acts.Acts({2, 4, 2, 1, 4, 2, 3, 4})(Correction, "until témoin\n" + Answer + "until pour savoir\nsnap acts\n" + Answer);
+  // Nothing that trains; then honey, sugar water, release alone.
+  acts.Acts({RemoveLast, RemoveLast, RemoveLast, RemoveLast, RemoveLast, RemoveLast, RemoveLast, RemoveLast});
+  acts.Acts({1, 3, 4})(Correction, "until aucun acte\n" + Answer);
+  acts.Acts({RemoveLast, RemoveLast, RemoveLast, 2, 1, 4, 2, 4})(Correction, "until en même temps\n" + Answer);
+  acts(QuitActs, "until la touche O\nkey O\nuntil pas réussi\nsnap failed\n" + Answer);
+  MenuKeys tones;
+  // A colour offered before the first training is forgotten when the chart is drawn again.
+  tones(OfferRed)(TrainRed, acts.script + "until dressées au rouge\n")(Release, StopShow);
+  const harness::Run run = RunApivol({.script = ToTones + tones.script + "end\n"});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  EXPECT_EQ(Flights(run), (std::vector<std::string>{"nccoul.bin"}));
+  EXPECT_EQ(TextsOf(run, "C'est l'expérience témoin.").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "si elles sont dressées?").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "de dressage à une couleur.").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "en même temps!").size(), 1u);
+  EXPECT_FALSE(run.Shows("PARFAIT"));
+  EXPECT_EQ(TextsOf(run, " au rouge.").size(), 1u);
+  // Eight acts, then each taken back: the list drawn in black over itself.
+  int erased = 0;
+  for (const auto& t : run.Events("text")) erased += t[2] == "0" && t[3] == "Mettre papier coloré";
+  EXPECT_EQ(erased, 3);
+}
+
+TEST(Tones, ActsAreRecognisedInTheOrderTheyStand) {
+  struct Case {
+    const char* digits;
+    const char* kinds;
+  };
+  for (const Case& c : {Case{"21423424", "123"}, Case{"24214234", "312"}, Case{"134", ""}, Case{"124", "3"},
+                        Case{"214214", "11"}, Case{"2142424", "133"}, Case{"", ""}})
+    EXPECT_EQ(RecogniseActs(c.digits), c.kinds) << c.digits;
+}
+
+}  // namespace
