@@ -1,0 +1,297 @@
+// The dance exercises of sociale, headless: the dance a scout performs for a flower (the figure of
+// eight on the comb), the hour and the orientation of the terrain, the chart question of "Danser pour
+// informer" and the placing of "Retrouver la fleur", with right and wrong answers, the second chance,
+// the dance shown after two wrong answers, the error circles and the announced changes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "apivol_fixture.h"
+#include "dance_chart.h"
+#include "dance_model.h"
+#include "kit_state.h"
+#include "sociale_fixture.h"
+
+
+using socialetest::Choose;
+using socialetest::RunSociale;
+using socialetest::ToSocialMenu;
+
+namespace {
+
+constexpr int HiveScreenX = 459, HiveScreenY = 175;  // the hive on the 640 x 350 screen
+constexpr uint32_t FlowerRed = 0xFF5555;            // glyph 32, light red
+constexpr int CombRight = 280;                      // the comb and the chart lie left of the terrain
+
+// Script lines: `count` snapshots PREFIXnn, `ms` apart.
+std::string Series(const std::string& prefix, int count, int ms) {
+  std::string s;
+  for (int i = 1; i <= count; ++i) s += "wait " + std::to_string(ms) + "\nsnap " + prefix + std::to_string(i) + "\n";
+  return s;
+}
+
+struct Spot {
+  double x, y;
+};
+
+// The bee of a dance in a series of snapshots: in each, the pixels of the comb that differ from what
+// most snapshots show there. Returns the centre of the bee in each snapshot where it is seen, and
+// paints every bee position onto `trail` (the first snapshot) in white.
+std::vector<Spot> TrackBee(const harness::Run& run, const std::string& prefix, int count, harness::Run::Picture& trail) {
+  std::vector<harness::Run::Picture> frames;
+  for (int i = 1; i <= count; ++i) frames.push_back(run.Snap(prefix + std::to_string(i)));
+  std::vector<Spot> spots;
+  if (frames.empty() || frames[0].width == 0) return spots;
+  trail = frames[0];
+  const int w = frames[0].width, h = frames[0].height;
+  std::vector<uint32_t> usual(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < CombRight; ++x) {
+      std::map<uint32_t, int> seen;
+      uint32_t best = 0;
+      int most = 0;
+      for (const auto& f : frames)
+        if (++seen[f.At(x, y)] > most) most = seen[f.At(x, y)], best = f.At(x, y);
+      usual[static_cast<size_t>(y) * w + x] = best;
+    }
+  for (const auto& f : frames) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < CombRight; ++x)
+        if (f.At(x, y) != usual[static_cast<size_t>(y) * w + x]) {
+          sx += x, sy += y, ++n;
+          trail.rgb[static_cast<size_t>(y) * w + x] = 0xFFFFFF;
+        }
+    if (n >= 6) spots.push_back({sx / n, sy / n});
+  }
+  return spots;
+}
+
+// The light red flower mark on the terrain: its centre, or (-1, -1).
+Spot FlowerOf(const harness::Run::Picture& p) {
+  double sx = 0, sy = 0;
+  int n = 0;
+  for (int y = 20; y < p.height; ++y)
+    for (int x = CombRight + 10; x < p.width; ++x)
+      if (p.At(x, y) == FlowerRed) sx += x, sy += y, ++n;
+  if (n == 0) return {-1, -1};
+  return {sx / n, sy / n};
+}
+
+// The recording of a flower at (x, y) with the sun not drawn (straight up).
+uint8_t SectorOf(Spot flower) {
+  HiveX = HiveScreenX;
+  HiveY = HiveScreenY;
+  Aspect = 0.775;
+  SpeedFactor = 1;
+  int angle = 0, distance = 0;
+  LocateFromHive(static_cast<int>(std::lround(flower.x)), static_cast<int>(std::lround(flower.y)), angle, distance);
+  return SectorFor(angle, distance, 90);
+}
+
+size_t Count(const harness::Run& run, const std::string& text) { return apivoltest::TextsOf(run, text).size(); }
+
+// Byte 7 'N' (the sun drawn only after a change), byte 8 'O' (error circles).
+const std::map<int, char> Plain = {{7, 'N'}, {8, 'O'}};
+
+TEST(SocialDance, AFlowerAboveTheHiveGetsAFigureOfEightStraightUp) {
+  // "Changer la position": the flower three steps above its first place, straight above the hive.
+  const harness::Run run = RunSociale({.script = ToSocialMenu + Choose(4) +
+                                        "until ACTIONS\nwait 100\nsnap terrain\nkey ENTER\n"
+                                        "until Placez la fleur\nwait 200\nkey UP\nkey UP\nkey UP\nkey ENTER\n"
+                                        "until Observez la danse\n" +
+                                        Series("d", 45, 200) + "key SPACE\nuntil Placez la fleur\nwait 200\n"
+                                        "key ESC\nuntil ACTIONS\nwait 100\nsnap after\nend\n",
+                              .config = Plain});
+  harness::Run::Picture trail;
+  const std::vector<Spot> bee = TrackBee(run, "d", 45, trail);
+  socialetest::WritePng(socialetest::SnapshotPath("dance_series"), trail);
+  socialetest::WritePng(socialetest::SnapshotPath("terrain"), run.Snap("terrain"));
+  ASSERT_GE(bee.size(), 40u) << run.stderrText;
+  // The waggle run is vertical through the middle of the dance, a loop on each side of it, the run
+  // reaching above and below both loops' middle.
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9, mx = 0;
+  for (const Spot& s : bee) mx += s.x / bee.size();
+  for (const Spot& s : bee) {
+    left = std::min(left, s.x), right = std::max(right, s.x);
+    if (std::abs(s.x - mx) < 4) top = std::min(top, s.y), bottom = std::max(bottom, s.y);
+  }
+  EXPECT_LT(left, mx - 12);
+  EXPECT_GT(right, mx + 12);
+  EXPECT_GT(bottom - top, 30) << "the run, straight up and down through the middle";
+  EXPECT_NEAR(mx, 105, 4);
+  // The flower's mark is gone once the dance has been watched; the terrain is as before.
+  EXPECT_EQ(FlowerOf(run.Snap("after")).x, -1);
+}
+
+TEST(SocialDance, TheHourAndTheOrientationChangeOnlyForValidAnswers) {
+  const std::string hour = "until Entrez la nouvelle heure\nwait 100\n";
+  const std::string orientation = "until Direction du haut\nwait 100\n";
+  const harness::Run run = RunSociale(
+      {.script = ToSocialMenu + Choose(4) + "until ACTIONS\nwait 100\nkey DOWN\nkey ENTER\n" + hour +
+                 "type 4\nkey ENTER\nwait 300\nkey ENTER\n" + hour + "type 21\nkey ENTER\nwait 300\nkey ENTER\n" +
+                 hour + "type XY\nkey ENTER\nwait 300\nkey ENTER\n" + hour + "type 9\nkey ENTER\nwait 300\n" +
+                 "key DOWN\nkey ENTER\n" + orientation + "type x\nkey ENTER\nwait 300\nkey ENTER\n" + orientation +
+                 "type e\nkey ENTER\nwait 300\nsnap compass\nkey ESC\nuntil Pour QUITTER\nkey O\n"
+                 "until EXPERIENCES SUR LA VIE SOCIALE\nend\n",
+       .config = Plain});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  // 9 h: the label and the sun; then again with the new orientation.
+  EXPECT_GE(Count(run, "à 9 h "), 1u);
+  for (const char* ignored : {"à 4 h", "à 21 h", "à 4 h ", "à 21 h "}) EXPECT_EQ(Count(run, ignored), 0u) << ignored;
+  // The letters round the terrain: S at the top at first, then E (typed in lower case); x changed nothing.
+  std::vector<std::string> tops;
+  for (const auto& t : run.Events("text"))
+    if (t.size() >= 4 && t[0] == "457" && t[1] == "6") tops.push_back(t[3]);
+  EXPECT_EQ(tops, (std::vector<std::string>{"S", "E"}));
+  // With E at the top, S is at the left... no: the next letter counter-clockwise, N, is at the left.
+  EXPECT_EQ(Count(run, "N"), 2u);
+  socialetest::WritePng(socialetest::SnapshotPath("compass"), run.Snap("compass"));
+}
+
+// The chart cell's key moves from the pointer's first cell (row 2, column 2) to the cell of `r`.
+std::string KeysToCell(uint8_t r) {
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 4; ++column)
+      if (ChartRecording(row, column) == r) {
+        std::string keys;
+        for (int c = column; c < 2; ++c) keys += "key LEFT\n";
+        for (int c = 2; c < column; ++c) keys += "key RIGHT\n";
+        for (int w = row; w < 2; ++w) keys += "key UP\n";
+        for (int w = 2; w < row; ++w) keys += "key DOWN\n";
+        return keys;
+      }
+  return "";
+}
+// Back to the first cell from the cell of r.
+std::string KeysFromCell(uint8_t r) {
+  std::string keys = KeysToCell(r), back;
+  for (size_t at = 0; at < keys.size();) {
+    const size_t end = keys.find('\n', at);
+    const std::string key = keys.substr(at, end - at);
+    back += key == "key LEFT" ? "key RIGHT\n" : key == "key RIGHT" ? "key LEFT\n" : key == "key UP" ? "key DOWN\n" : "key UP\n";
+    at = end + 1;
+  }
+  return back;
+}
+
+TEST(SocialDance, DanceToInformCountsAnswersGivesASecondChanceAndShowsTheDance) {
+  const std::string toQuestion = ToSocialMenu + Choose(5) + "until Indiquez la danse\nwait 300\n";
+  const std::string skip = "key ESC\nuntil Pour QUITTER\nkey N\nwait 300\n";
+  // First run: the flowers of trials 1 to 3, each trial left with ESC and N.
+  const harness::Run look = RunSociale({.script = toQuestion + "snap f1\n" + skip + "snap f2\n" + skip + "snap f3\nend\n",
+                               .config = Plain});
+  uint8_t s[4] = {};
+  Spot f[4] = {};
+  for (int t = 1; t <= 3; ++t) {
+    f[t] = FlowerOf(look.Snap("f" + std::to_string(t)));
+    ASSERT_GE(f[t].x, 0) << "trial " << t << " " << look.stderrText;
+    s[t] = SectorOf(f[t]);
+    ASSERT_LT(s[t], 16);
+  }
+  // The same flowers again: trial 1 right at once; trial 2 wrong (the opposite dance), then right;
+  // trial 3 wrong twice, and the dance to find is shown; trial 4 begins with the change of hour.
+  auto answer = [](uint8_t r) { return KeysToCell(r) + "key ENTER\nwait 2000\n" + KeysFromCell(r); };
+  const uint8_t o2 = static_cast<uint8_t>((s[2] + 8) % 16), o3 = static_cast<uint8_t>((s[3] + 8) % 16);
+  const harness::Run run = RunSociale(
+      {.script = toQuestion + answer(s[1]) + "wait 300\n" + answer(o2) + answer(s[2]) + "wait 300\n" + answer(o3) +
+                 KeysToCell(o3) + "key ENTER\nuntil vous deviez trouver\nwait 3000\nsnap shown\nkey SPACE\nuntil changement d'heure\n"
+                 "snap hour\nwait 100\nkey SPACE\nwait 300\nsnap marks\n" + skip +
+                 "key ESC\nuntil Pour QUITTER\nkey N\nuntil changement d'orientation\n"
+                 "wait 100\nkey SPACE\nwait 300\n" + skip + "snap turned\nkey ESC\nuntil Pour QUITTER\nkey O\n"
+                 "until EXPERIENCES SUR LA VIE SOCIALE\nend\n",
+       .config = Plain});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  std::vector<std::string> scores;
+  for (const auto& t : run.Events("text"))
+    if (t.size() >= 4 && (t[3].rfind("Succès:", 0) == 0 || t[3].rfind("Echecs:", 0) == 0) &&
+        (scores.empty() || scores.back() != t[3]))
+      scores.push_back(t[3]);
+  EXPECT_EQ(scores, (std::vector<std::string>{"Succès:1", "Echecs:1", "Succès:2", "Echecs:2", "Echecs:3"}));
+  EXPECT_EQ(Count(run, "vous deviez trouver"), 1u);
+  EXPECT_EQ(Count(run, "Indiquez la danse"), 2u) << "the question again after the dance shown";
+  // The error circles: the trial number where the flower was, in the colour of its result.
+  auto mark = [&](int t) {
+    const std::string x = std::to_string(std::lround(f[t].x) - 4), y = std::to_string(std::lround(f[t].y) - 4);
+    std::string colour;
+    for (const auto& e : run.Events("text"))
+      if (e.size() >= 4 && e[3] == std::to_string(t) && std::abs(std::stoi(e[0]) - std::stoi(x)) <= 1 &&
+          std::abs(std::stoi(e[1]) - std::stoi(y)) <= 1)
+        colour = e[2];
+    return colour;
+  };
+  EXPECT_EQ(mark(1), "11");  // right at once: light cyan, no circle
+  EXPECT_EQ(mark(2), "5");   // at the second try: magenta, dotted circle
+  EXPECT_EQ(mark(3), "4");   // missed: red, thick dotted circle
+  EXPECT_EQ(Count(run, "changement d'heure"), 1u);
+  EXPECT_EQ(Count(run, "changement d'orientation"), 1u);
+  for (const char* name : {"shown", "marks", "turned"})
+    socialetest::WritePng(socialetest::SnapshotPath(std::string("inform_") + name), run.Snap(name));
+}
+
+TEST(SocialDance, FindTheFlowerByTheDirectionOfTheRunWithASecondChance) {
+  const std::string toDance = ToSocialMenu + Choose(6) + "until indique par cette danse.\n";
+  // First run: the first dance, watched long enough to see its run.
+  const harness::Run look = RunSociale({.script = toDance + Series("d", 45, 200) + "end\n", .config = Plain});
+  harness::Run::Picture trail;
+  const std::vector<Spot> bee = TrackBee(look, "d", 45, trail);
+  socialetest::WritePng(socialetest::SnapshotPath("find_dance"), trail);
+  ASSERT_GE(bee.size(), 40u) << look.stderrText;
+  // The middle of the dance, and the points of the run: those that pass near it.
+  Spot mid{0, 0};
+  for (const Spot& s : bee) mid.x += s.x / bee.size(), mid.y += s.y / bee.size();
+  double sxx = 0, sxy = 0, syy = 0;
+  int near = 0;
+  for (const Spot& s : bee)
+    if (std::hypot(s.x - mid.x, s.y - mid.y) < 9) {
+      const double dx = s.x - mid.x, dy = (s.y - mid.y);
+      sxx += dx * dx, sxy += dx * dy, syy += dy * dy, ++near;
+    }
+  // The run's line, and its sense from the order in which the bee goes along it; a flower 70 pixels
+  // from the hive that way is right, the opposite way wrong. The round dance has no run: beside the
+  // hive is right, away from it wrong.
+  auto mouse = [](int x, int y) {
+    return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\nclick left\n";
+  };
+  std::string right = mouse(HiveScreenX, HiveScreenY - 10), wrong = mouse(HiveScreenX + 70, HiveScreenY);
+  if (near >= 3) {
+    const double line = 0.5 * std::atan2(2 * sxy, sxx - syy);  // screen y down
+    const double ux = std::cos(line), uy = std::sin(line);
+    int along = 0;
+    for (size_t i = 1; i < bee.size(); ++i) {
+      auto off = [&](const Spot& p) { return std::abs((p.x - mid.x) * uy - (p.y - mid.y) * ux); };
+      if (off(bee[i]) < 4 && off(bee[i - 1]) < 4) {
+        const double step = (bee[i].x - bee[i - 1].x) * ux + (bee[i].y - bee[i - 1].y) * uy;
+        along += step > 0 ? 1 : step < 0 ? -1 : 0;
+      }
+    }
+    ASSERT_NE(along, 0);
+    const double a = along > 0 ? line : line + M_PI;
+    const int dx = static_cast<int>(std::lround(70 * std::cos(a))), dy = static_cast<int>(std::lround(70 * std::sin(a) * 0.775));
+    right = mouse(HiveScreenX + dx, HiveScreenY + dy);
+    wrong = mouse(HiveScreenX - dx, HiveScreenY - dy);
+  }
+  const std::string toPlace = "wait 1000\nkey SPACE\nuntil et ENTREE.\nwait 300\n";
+  // Wrong, the dance again, right; then the next dance answered twice at that same place, which is
+  // wrong for it: the dance of that place is shown.
+  const std::string script = toDance + toPlace + wrong + "wait 2500\nkey SPACE\nuntil et ENTREE.\nwait 300\n" + right +
+                             "wait 2500\nuntil indique par cette danse.\n" + toPlace + "key ENTER\nwait 2500\n" +
+                             "key SPACE\nuntil et ENTREE.\nwait 300\nkey ENTER\n"
+                             "until votre fleur\nwait 2000\nsnap watch\nkey ESC\nuntil Pour QUITTER\nkey O\n"
+                             "until EXPERIENCES SUR LA VIE SOCIALE\nend\n";
+  const harness::Run run = RunSociale({.script = script, .config = Plain});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  // Each count blinks ten times.
+  EXPECT_EQ(Count(run, "Echecs:1"), 10u) << "the wrong sense";
+  EXPECT_EQ(Count(run, "Succès:1"), 10u) << "the run's sense, at the second try";
+  EXPECT_EQ(Count(run, "Succès:2"), 0u);
+  EXPECT_EQ(Count(run, "Echecs:3"), 10u) << "the second dance missed twice";
+  EXPECT_EQ(Count(run, "à votre fleur"), 1u) << "the dance of the pupil's flower after the second miss";
+  socialetest::WritePng(socialetest::SnapshotPath("find_watch"), run.Snap("watch"));
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+# sociale: the dance model in process, and the program run headless from an installation that adapte
+# has adapted (and sociale calibrated): its start, calibration and launcher, the messages for missing
+# files, the module menu, the dance exercises, and its start from APIVOL.
+apivol_test(sociale_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/sociale_fixture.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sociale_model_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/social_start_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/social_dance_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp)
+target_link_libraries(sociale_test PRIVATE social_module)
+target_compile_definitions(sociale_test PRIVATE
+  SOCIALE_SNAPSHOTS="${CMAKE_BINARY_DIR}/snapshots/sociale"
+  MAKE_FLIGHTS="$<TARGET_FILE:make_flights>")
+add_dependencies(sociale_test sociale APIVOL adapte tutorat3 flight_data figabz_data drawing_data exercise_data
+                 dance_chart_data access_data make_flights)

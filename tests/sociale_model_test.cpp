@@ -1,0 +1,157 @@
+// The dance model of sociale, in process: the sun, the sectors and the round dance, the dance tempo,
+// the hour label, the chart, the command line, the calibration's arithmetic and the launcher text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dance_chart.h"
+#include "dance_model.h"
+#include "flights.h"
+#include "kit_state.h"
+#include "sociale_start.h"
+#include "terrain.h"
+#include "timing.h"
+
+namespace {
+
+// The terrain of a 640 x 350 screen: the hive at (459, 175), aspect 0.775, an exact machine.
+class DanceModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HiveX = 459;
+    HiveY = 175;
+    Aspect = 0.775;
+    SpeedFactor = 1;
+    TimingWord = 0;
+  }
+};
+
+TEST_F(DanceModel, TheSunStandsAtItsHourForEachOrientation) {
+  struct Case {
+    char letter;
+    int hour, angle;
+  };
+  for (const Case& c : {Case{'S', 12, -270}, Case{'N', 12, -90}, Case{'O', 5, -75}, Case{'E', 12, -360},
+                        Case{'S', 6, -180}, Case{'S', 18, -360}, Case{'O', 20, -300}})
+    EXPECT_EQ(SunAngleFor(c.letter, c.hour), c.angle) << c.letter << " " << c.hour;
+}
+
+TEST_F(DanceModel, AFlowerIsLocatedCounterClockwiseFromTheRight) {
+  struct Case {
+    int x, y, angle, distance;
+  };
+  // Straight above, the hive itself, due right, up-left, down-left, down-right (the vertical corrected by the
+  // aspect, the distance a multiple of 3).
+  for (const Case& c : {Case{459, 100, 90, 96}, Case{459, 175, 270, 0}, Case{559, 175, 360, 99},
+                        Case{400, 130, 135, 84}, Case{400, 220, 225, 84}, Case{500, 220, 305, 72}}) {
+    int angle = 0, distance = 0;
+    LocateFromHive(c.x, c.y, angle, distance);
+    EXPECT_EQ(angle, c.angle) << c.x << "," << c.y;
+    EXPECT_EQ(distance, c.distance) << c.x << "," << c.y;
+  }
+  // The tempo for that flower, 80 pixels a kilometre: 99 pixels is 1.24 km, 4.3 half-turns.
+  int angle = 0, distance = 0;
+  LocateFromHive(559, 175, angle, distance);
+  EXPECT_EQ(FlightDelay, StepDelay(TurnsFor(99 / 80.0)));
+}
+
+TEST_F(DanceModel, SectorsFollowTheAngleBetweenFlowerAndSun) {
+  struct Case {
+    int angle, distance, sun;
+    uint8_t sector;
+  };
+  for (const Case& c : {Case{90, 96, 90, 4}, Case{90, 96, -270, 4}, Case{360, 99, -270, 0}, Case{360, 99, 90, 0},
+                        Case{348, 60, 90, 15},   // v = 360: sector 15, not 16
+                        Case{349, 60, 90, 0},    // v = 361 wraps to 1
+                        Case{180, 60, -270, 8}, Case{270, 60, -90, 4}, Case{90, 60, -90, 12},
+                        Case{0 + 1, 24, -270, RoundDance}, Case{200, 0, -90, RoundDance},
+                        Case{90, 27, -270, 4}})
+    EXPECT_EQ(SectorFor(c.angle, c.distance, c.sun), c.sector) << c.angle << " " << c.distance << " " << c.sun;
+  // On the screen: 8 pixels beside the hive, in any direction, is the round dance.
+  DanceState.SunAngle = -270;
+  for (const int d : {-8, 8})
+    for (const auto& [x, y] : {std::pair<int, int>{HiveX + d, HiveY}, std::pair<int, int>{HiveX, HiveY + d}})
+      EXPECT_EQ(DanceSector(x, y), RoundDance) << x << "," << y;
+  EXPECT_EQ(DanceSector(HiveX, HiveY - 100), 4);
+}
+
+TEST_F(DanceModel, NeighboursWrapAndTheRoundDanceHasNone) {
+  EXPECT_TRUE(SameOrNeighbour(15, 0));
+  EXPECT_TRUE(SameOrNeighbour(1, 0));
+  EXPECT_TRUE(SameOrNeighbour(0, 15));
+  EXPECT_TRUE(SameOrNeighbour(14, 15));
+  EXPECT_FALSE(SameOrNeighbour(2, 0));
+  EXPECT_FALSE(SameOrNeighbour(RoundDance, 0));
+  EXPECT_FALSE(SameOrNeighbour(0, RoundDance));
+  EXPECT_TRUE(SameOrNeighbour(RoundDance, RoundDance));
+}
+
+TEST_F(DanceModel, TurnsAreReadOffTheDanceTable) {
+  struct Case {
+    double km, turns;
+  };
+  for (const Case& c : {Case{0, 10.0}, Case{-1, 10.0}, Case{0.5, 5.6}, Case{0.25, 7.8}, Case{7.0, 1.6},
+                        Case{6.0, 1.8}, Case{1.0, 4.5}, Case{2.3, 3.06}, Case{0.1, 9.12}})
+    EXPECT_NEAR(TurnsFor(c.km), c.turns, 1e-9) << c.km;
+  PrepareCurveTable();
+  EXPECT_EQ(CurveTable[0].x, 300);
+  EXPECT_EQ(CurveTable[0].y, 100);
+  EXPECT_EQ(CurveTable[12].x, 600);
+  EXPECT_EQ(CurveTable[12].y, 264);
+}
+
+TEST_F(DanceModel, TheHourLabelCoversALongerOne) {
+  EXPECT_EQ(HourLabel(9).view(), "\x85 9 h ");
+  EXPECT_EQ(HourLabel(10).view(), "\x85 10 h");
+  EXPECT_EQ(HourLabel(20).view(), "\x85 20 h");
+}
+
+TEST_F(DanceModel, ChartCellsStandForTheirRecordings) {
+  const int expected[4][4] = {{4, 3, 2, 1}, {0, 15, 14, 13}, {12, 11, 10, 9}, {8, 7, 6, 5}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(ChartRecording(r, c), expected[r][c]) << r << "," << c;
+}
+
+TEST(SocialeCommandLine, DataDirectoryAndMode) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string path, mode;
+  };
+  for (const Case& c : {Case{{}, ".\\", ""}, Case{{"a"}, ".\\", "A"}, Case{{"A"}, ".\\", "A"},
+                        Case{{"C:\\X\\", "A"}, "C:\\X\\", "A"}, Case{{"C:\\X\\"}, "C:\\X\\", ""},
+                        Case{{"C:\\X\\", "a", "b"}, "C:\\X\\", ""}, Case{{"C:\\X\\", "ab"}, "C:\\X\\", "AB"},
+                        Case{{"C:\\X"}, "C:\\X\\", ""}, Case{{"A:"}, "A:", ""}}) {
+    const SocialeArguments a = ReadSocialeArguments(c.args);
+    EXPECT_EQ(a.dataPath.view(), c.path) << c.args.size();
+    EXPECT_EQ(a.mode.view(), c.mode) << c.args.size();
+  }
+}
+
+TEST(SocialeCalibration, ElapsedTimeCountsSecondsAndHundredthsOnly) {
+  EXPECT_EQ(CalibrationHundredths(0, 10, 50, 0, 12, 20), 170);
+  EXPECT_EQ(CalibrationHundredths(0, 59, 90, 1, 0, 10), 20);   // over the minute
+  EXPECT_EQ(CalibrationHundredths(3, 10, 0, 4, 40, 0), 3000);  // a minute and a half: the minute is lost
+  EXPECT_EQ(CalibrationHundredths(5, 30, 0, 5, 30, 0), 0);
+}
+
+TEST(SocialeCalibration, ATimingWordNeverMeasuredGivesTheNormalPace) {
+  SpeedFactor = 1;
+  TimingWord = 0;
+  const int normal = StepDelay(100);
+  EXPECT_EQ(normal, 3);
+  TimingWord = 12099;  // "/C", left by adapte's option text before the first calibration
+  EXPECT_EQ(MeasuredTiming(), 0);
+  EXPECT_EQ(StepDelay(100), normal);
+  TimingWord = MaxMeasuredTiming;
+  EXPECT_EQ(MeasuredTiming(), MaxMeasuredTiming);
+  TimingWord = 1000;
+  EXPECT_EQ(StepDelay(100), 2);
+}
+
+TEST(SocialeLauncher, TextIsExact) {
+  EXPECT_EQ(LauncherText("C:\\X\\"), "@echo off\r\nCLS\r\nC:\\X\\APIVOL.EXE C:\\X\\\r\n");
+  EXPECT_EQ(LauncherText(".\\"), "@echo off\r\nCLS\r\n.\\APIVOL.EXE .\\\r\n");
+}
+
+}  // namespace
