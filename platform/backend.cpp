@@ -1,6 +1,6 @@
 // The host side of the machine: the window when this program owns it, else nothing at all.
 //
-// The top program of a chain opens the window when the settings ask for one (and the build has SDL2);
+// The top program of a chain opens the window when the settings ask for one and the build has one;
 // a child started by Exec has no window of its own: it draws into the shared screen, and while it
 // runs, the window owner waits in BackendWaitChild, serving the window for it. Closing the window
 // ends the whole chain at once: every program ends where it stands, without going on after its child.
@@ -15,10 +15,8 @@
 #include <string>
 
 #include "private/machine_services.h"
+#include "private/window_host.h"
 #include "program.h"
-#if APIVOL_HAVE_SDL
-#include "window_host.h"
-#endif
 
 namespace mach {
 
@@ -43,22 +41,18 @@ void SleepUs(uint64_t us) {
 
 // Serves the window: host events in, a frame out when one is due. False once the window was closed.
 bool ServeWindow(bool always) {
-#if APIVOL_HAVE_SDL
   static uint64_t lastPumpUs = 0;
   const uint64_t now = HostUs();
   if (!always && now - lastPumpUs < PumpIntervalUs) return true;
   lastPumpUs = now;
   if (!window::PumpEvents()) return false;
   window::PresentIfDue();
-#endif
   return true;
 }
 
 // The window was closed: it disappears and every program of the chain is to end.
 void WindowClosed() {
-#if APIVOL_HAVE_SDL
   window::HideScreen();
-#endif
   M().chain.quit.store(true);
 }
 
@@ -93,8 +87,7 @@ void BackendStart() {
     if (owner != 0 && kill(owner, 0) != 0 && errno == ESRCH) EndProgram(0);
     return;
   }
-#if APIVOL_HAVE_SDL
-  if (M().settings.screen != Screen::Window) return;
+  if (M().settings.screen != Screen::Window || !window::Available()) return;
   std::string error;
   if (!window::OpenScreen(error)) {
     std::fprintf(stderr, "%s: impossible d'ouvrir la fenêtre (%s) ; APIVOL_SCREEN=headless fait tourner le programme sans fenêtre\n",
@@ -104,7 +97,6 @@ void BackendStart() {
   window::OpenSpeaker();
   windowOpen = true;
   M().chain.windowPid = static_cast<uint32_t>(getpid());
-#endif
 }
 
 void BackendPump() {
@@ -140,10 +132,8 @@ void BackendWaitChild(int pid, int& status) {
 
 void BackendStop() {
   if (!windowOpen) return;
-#if APIVOL_HAVE_SDL
   window::CloseSpeaker();
   window::CloseScreen();
-#endif
   windowOpen = false;
   M().chain.windowPid = 0;
 }

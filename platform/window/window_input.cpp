@@ -14,7 +14,7 @@
 
 #include "cp437.h"
 #include "private/machine_services.h"
-#include "window_host.h"
+#include "private/window_host.h"
 
 namespace mach::window {
 

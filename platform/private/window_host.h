@@ -1,13 +1,17 @@
-// The machine's window on the host, as backend.cpp drives it (window_*.cpp, built with SDL2 only).
+// The machine's host, as backend.cpp drives it: the window of window/ (built when SDL2 is there), or
+// headless_host.cpp, which has none and answers the same calls.
 //
-// Only the top program of a chain opens it; it shows the shared screen, turns host input into the
-// shared keyboard and mouse, and sounds the shared speaker, for whichever program of the chain runs.
+// Only the top program of a chain opens the window; it shows the shared screen, turns host input into
+// the shared keyboard and mouse, and sounds the shared speaker, for whichever program of the chain
+// runs.
 #pragma once
 #include <string>
 
 namespace mach::window {
 
-// --- window_screen.cpp: the window and its picture.
+bool Available();  // false: this build has no window (the headless host)
+
+// --- window/window_screen.cpp: the window and its picture.
 bool OpenScreen(std::string& error);  // false (with the reason) when no window can be opened
 void CloseScreen();
 void HideScreen();                    // the window disappears at once (the chain is ending)
@@ -17,10 +21,10 @@ void ToggleFullscreen();
 // Host window coordinates to the mouse driver's coordinates (through the shown 4:3 area).
 void WindowToDriver(int windowX, int windowY, int& x, int& y);
 
-// --- window_input.cpp: host events into the machine.
+// --- window/window_input.cpp: host events into the machine.
 bool PumpEvents();  // false once the window was closed
 
-// --- window_speaker.cpp: the PC speaker through the host's audio device.
+// --- window/window_speaker.cpp: the PC speaker through the host's audio device.
 void OpenSpeaker();   // silent (and no error) where the host has no audio device
 void CloseSpeaker();
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "private/machine_services.h"
-#include "window_host.h"
+#include "private/window_host.h"
 #include "window_output.h"
 
 namespace mach::window {
@@ -114,6 +114,8 @@ void InitialSize(int& w, int& h) {
   }
 }
 }  // namespace
+
+bool Available() { return true; }
 
 bool OpenScreen(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C and kill end the program as usual
