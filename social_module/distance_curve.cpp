@@ -1,4 +1,153 @@
-// The distance curve: not built yet.
+// "Faire varier la distance": a flower moved along a ruler graduated in kilometres shows how the dance
+// changes with the distance, and the pupil plots the tempo against the distance on an empty graph.
 #include "distance_curve.h"
 
-void VaryDistance() {}
+#include "background_stack.h"
+#include "confirm.h"
+#include "cp437.h"
+#include "crt.h"
+#include "curve_graph.h"
+#include "dance_model.h"
+#include "dance_player.h"
+#include "display_setup.h"
+#include "flights.h"
+#include "flower_mark.h"
+#include "graph.h"
+#include "info_panel.h"
+#include "key_codes.h"
+#include "kit_state.h"
+#include "panel_text.h"
+#include "pointer.h"
+#include "screen_images.h"
+#include "sociale_state.h"
+#include "sprites.h"
+#include "terrain.h"
+#include "text_boxes.h"
+
+namespace {
+
+constexpr int PointerWait = 20;
+// Below this distance the scout shows the round dance (at the tempo of this distance).
+constexpr double RoundDanceKm = 0.2;
+
+void Tone() {
+  Sound(1000);
+  Delay(2);
+  NoSound();
+}
+
+// The ruler from 0 km at design x 80 to 6 km at x 560, 80 design pixels a kilometre: ticks every
+// tenth, longer every half kilometre with its label, longest every kilometre.
+void DrawRuler() {
+  const int y = Curve.RulerY;
+  SetColor(ClrWhite);
+  int label = 0, last = 0;
+  // Design x by design x, so that the 6 km mark is drawn whatever the rounding of the scale.
+  for (int d = 80; d <= 560; ++d) {
+    const int x = ScaleX(d);
+    if (d % 80 == 0) Line(x, y, x, y - 5);
+    else if (d % 40 == 0) Line(x, y, x, y - 3);
+    else if (d % 8 == 0) Line(x, y, x, y - 1);
+    if (d % 40 == 0) {
+      DrawHalfKmLabel(label++, x, y + 6, GraphDriver != CGA);
+      last = x;
+    }
+  }
+  // The unit after the last label, not over it.
+  OutTextXY(last + 14, y + 6, " Km");
+}
+
+// The dance for the flower on the ruler: the round dance below 0.2 km, else the waggle dance straight
+// up, turning the more slowly the farther the flower.
+void ShowDance() {
+  FlowerMark mark;
+  PutFlowerMark(mark, ScaleX(Curve.FlowerX), ScaleY(Curve.FlowerY));
+  const double km = (Curve.FlowerX - 80) / 80.0;
+  if (km < RoundDanceKm) {
+    Curve.Recording = RoundDance;
+    SetFlightDelay(TurnsFor(RoundDanceKm));
+  } else {
+    Curve.Recording = 4;
+    SetFlightDelay(TurnsFor(km));
+  }
+  ShowInfoPanel(MakePanelText({"Observez la danse", "qui correspond", "à votre fleur"_cp, "(Une touche ",
+                               "pour poursuivre)"}),
+                15, 230, ClrRed);
+  if (GraphDriver == CGA) PlayDance(Curve.Recording, 1, 1, XScale, YScale);
+  else PlayDance(Curve.Recording, 1, 1, 1.0, 1.0);
+  RestoreBackground();
+  TakeFlowerMark(mark);
+}
+
+// The table is full: the pupil is told to take a point away before placing another.
+void RefuseFullTable() {
+  Sound(200);
+  Delay(150);
+  NoSound();
+  ShowNoticePanel(MakePanelText({"50 points au plus:", "retirez-en un", "avant d'en placer", "un autre."}), 15, 150,
+                  ClrRed);
+}
+
+// Points placed and removed with the pointer until ESC or C.
+void PlacePoints() {
+  Tone();
+  ShowInfoPanel(MakePanelText({"Les flèches"_cp, "et ENTREE", "pour placer", "le point.", "C:chronom."}), 15, 230,
+                ClrBlue);
+  uint8_t key = 0;
+  do {
+    int x = DanceState.PlaceX, y = DanceState.PlaceY;
+    key = PointAt(x, y, 1, 300, 600, 100, 300, PointerWait, true, false, Glyphs[35], false);
+    DanceState.PlaceX = static_cast<int16_t>(x);
+    DanceState.PlaceY = static_cast<int16_t>(y);
+    Tone();
+    if (key != KeyEnter) continue;
+    if (RemovePointAt(x, y, Curve.PointCount)) {
+      --Curve.PointCount;
+    } else if (Curve.PointCount == MaxUserPoints) {
+      RefuseFullTable();
+    } else {
+      SetFillStyle(SolidFill, ClrYellow);
+      Bar(ScaleX(x) - 3, ScaleY(y) - 3, ScaleX(x) + 1, ScaleY(y) + 1);
+      UserPoints[Curve.PointCount++] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    }
+  } while (key != KeyEsc && key != 'C');
+  RestoreBackground();
+}
+
+}  // namespace
+
+void VaryDistance() {
+  Curve.RulerY = static_cast<int16_t>(ScaleY(45));
+  Curve.PointCount = 0;
+  ClearDevice();
+  ForgetBackgrounds();
+  DrawTextBox(1, 2, "FAIRE VARIER LA DISTANCE RUCHE-FLEUR", ClrYellow, ClrMagenta, ClrLightCyan, true, true);
+  PutScreenImage(1, ScaleY(117), TerrainImage);
+  PutImage(ScaleX(76), ScaleY(Curve.RulerY - 9), Glyphs[34], NormalPut);
+  DrawRuler();
+  DrawGraph();
+
+  const PanelText rulerKeys =
+      MakePanelText({"Les flèches pour"_cp, "déplacer la fleur."_cp, "ENTREE pour voir danser",
+                     "(P) pour placer un point", "(S) pour avoir la suite", "(ESC) pour QUITTER"});
+  while (true) {
+    ShowInfoPanel(rulerKeys, 10, 230, ClrBlue);
+    int x = Curve.FlowerX, y = Curve.FlowerY;
+    const uint8_t key = PointAt(x, y, ScaleX(8), 80, 568, y, y, PointerWait, false, false, Glyphs[32], false);
+    Curve.FlowerX = static_cast<int16_t>(x);
+    RestoreBackground();
+    if (key == KeyEnter) ShowDance();
+    else if (key == 'P') PlacePoints();
+    else if (key == 'S') CompareWithCurve(Curve.PointCount);
+    else if (key != KeyEsc) continue;
+
+    if (key == KeyEsc && AskConfirm(QuitConfirmText(), 10, 230)) break;
+    if (key == 'S' &&
+        AskConfirm(MakePanelText({"Pour avoir  ", "l'exercice sur ", "la courbe, confirmez ", "avec la touche O  "}),
+                   10, 230)) {
+      ReadCurve();
+      break;
+    }
+  }
+  StopOnS = 0;
+}
