@@ -4,6 +4,7 @@
 // files that the release rules can name; the box and baits on the three kinds of display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -28,6 +29,9 @@ const std::string ToTraining = ToMainMenu +
 // Items of the word menu, as the pupil reads them.
 enum Word { Put = 1, Remove, Honey, Rose, Sugar, InBox, Outside, Release, Undo, Quit };
 
+const std::string StopShow = "key SPACE\n";
+const size_t StopShowLength = StopShow.size();
+
 // The keys that choose words in the word menu one after the other: the arrows from the item chosen
 // last (the menu keeps it) to the next one, then ENTREE. A release is followed by a key that stops
 // the show once the first bee is home.
@@ -39,7 +43,7 @@ struct WordKeys {
       for (; at < w; ++at) script += "key DOWN\n";
       for (; at > w; --at) script += "key UP\n";
       script += "key ENTER\n";
-      if (w == Release) script += "key SPACE\n";
+      if (w == Release) script += StopShow;
     }
     return *this;
   }
@@ -112,6 +116,68 @@ TEST(Training, RefusedWordsTakenBackWordsAndAStepBackToTheFirstStage) {
   EXPECT_EQ(TextsOf(run, "Vous n'avez pas dressé les abeilles").size(), 1u);
   EXPECT_EQ(TextsOf(run, "cependant vous en bénéficiez.").size(), 1u);
 }
+
+// The box and the baits on each kind of display: honey outside, rose and sugar in the box; the honey
+// taken away again; a release whose show leaves the screen as it found it.
+struct Screen {
+  const char* name;
+  uint8_t driver;
+  const char* display;
+  int maxX, maxY;
+};
+
+class TrainingScreens : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(TrainingScreens, ShowTheBoxAndTheBaitsWhereTheSentencesPutThem) {
+  const Screen& d = GetParam();
+  WordKeys k;
+  k({Put, Honey, Outside})({Put, Rose, Sugar, InBox});
+  std::string script = ToTraining + k.script + "wait 3000\nsnap baits\n";
+  k.script.clear();
+  k({Remove, Honey});
+  script += k.script + "wait 3000\nsnap nohoney\n";
+  k.script.clear();
+  k({Release});  // stage 0: the bees hesitate
+  script += k.script.substr(0, k.script.size() - StopShowLength) + "wait 2000\nsnap flight1\nwait 2000\nsnap flight2\n"
+            "wait 2000\nsnap flight3\nkey SPACE\nwait 500\nsnap after\nend\n";
+  const harness::Run run = RunApivol({.script = script, .config = {.driver = d.driver}, .env = {{"APIVOL_DISPLAY", d.display}}});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  EXPECT_EQ(FlightsPlayed(run), (std::vector<std::string>{"HES2"}));
+  const auto baits = run.Snap("baits"), nohoney = run.Snap("nohoney"), after = run.Snap("after");
+  ASSERT_EQ(baits.width, d.maxX + 1);
+  const double xs = d.maxX / 640.0, ys = d.maxY / 350.0;
+  auto sx = [&](double v) { return static_cast<int>(std::lround(v * xs)); };
+  auto sy = [&](double v) { return static_cast<int>(std::lround(v * ys)); };
+  const int cx = sx(355), cy = sy(185);
+  auto lit = [](const harness::Run::Picture& p, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += p.At(x, y) != 0;
+    return n;
+  };
+  // Honey outside, below the box; then gone.
+  EXPECT_GT(lit(baits, cx - sx(18) - 6, cy + sy(87) - 2, cx - sx(18) + 6, cy + sy(90) + 1), 0);
+  EXPECT_EQ(lit(nohoney, cx - sx(18) - 6, cy + sy(87) - 2, cx - sx(18) + 6, cy + sy(90) + 1), 0);
+  // The rose and the sugar in the box stay.
+  for (const auto* p : {&baits, &nohoney}) {
+    EXPECT_GT(lit(*p, cx - sx(46), cy - sy(35), cx - sx(46) + 7, cy - sy(35) + 7), 0);
+    EXPECT_GT(lit(*p, cx + sx(23), cy + sy(12), cx + sx(31), cy + sy(18)), 0);
+  }
+  // Nothing outside beside the honey: no rose and no sugar on the grass.
+  EXPECT_EQ(lit(baits, cx - sx(108), cy + sy(72), cx - sx(108) + 7, cy + sy(72) + 7), 0);
+  EXPECT_EQ(lit(baits, cx + sx(30), cy + sy(60), cx + sx(38), cy + sy(66)), 0);
+  // The show leaves the scene as it was, away from the menu (whose selection moved) and the hint line.
+  const int menuRight = d.driver == 1 ? 140 : 200, menuBottom = 150;
+  int changed = 0;
+  for (int y = 0; y < d.maxY - 30; ++y)
+    for (int x = 0; x <= d.maxX; ++x) changed += (x > menuRight || y > menuBottom) && nohoney.At(x, y) != after.At(x, y);
+  EXPECT_EQ(changed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, TrainingScreens,
+                         ::testing::Values(Screen{"EGA", 3, "ega", 639, 349}, Screen{"CGA", 1, "cga", 319, 199},
+                                           Screen{"Hercules", 7, "hercules", 719, 347}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every name the release rules can give is a flight file of the installation that the player reads:
 // a record at byte 139 of 1 to 7 bees of 1 to 25 legs, whole within the 999 bytes read.
