@@ -4,6 +4,8 @@
 // module; the recognition of acts; the chart on EGA and Hercules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,55 @@ TEST(Tones, EachSequenceGetsItsCommentAndQuittingLeavesBeesTrainedAnyway) {
   for (const auto& t : run.Events("text")) erased += t[2] == "0" && t[3] == "Mettre papier coloré";
   EXPECT_EQ(erased, 3);
 }
+
+// The chart with blue offered: in colour on EGA, on its square only; named on the square on Hercules,
+// whose two colours cannot show it.
+struct ChartScreen {
+  const char* name;
+  uint8_t driver;
+  const char* display;
+  int maxX, maxY;
+  double aspect;
+};
+class ToneChartScreens : public ::testing::TestWithParam<ChartScreen> {};
+
+TEST_P(ToneChartScreens, ShowTheOfferedColourOnItsSquare) {
+  const ChartScreen& d = GetParam();
+  MenuKeys tones;
+  tones(OfferBlue, "wait 200\nsnap chart\nend\n");
+  const harness::Run run =
+      RunApivol({.script = ToTones + tones.script, .config = {.driver = d.driver}, .env = {{"APIVOL_DISPLAY", d.display}}});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  const auto chart = run.Snap("chart");
+  ASSERT_EQ(chart.width, d.maxX + 1);
+  const double xs = d.maxX / 640.0, ys = d.maxY / 350.0;
+  const int x0 = static_cast<int>(std::lround(120 * xs)), y0 = static_cast<int>(std::lround(100 * ys));
+  const int w = static_cast<int>(48 * xs), h = static_cast<int>(w * d.aspect);
+  const int sx = x0 + 2 * w, sy = y0 + 2 * h;  // the offered square
+  int blueOn = 0, blueOff = 0, litOn = 0;
+  for (int y = y0; y <= y0 + 4 * h; ++y)
+    for (int x = x0; x <= x0 + 4 * w; ++x) {
+      const bool on = x >= sx && x <= sx + w && y >= sy && y <= sy + h;  // Bar takes both edges
+      (on ? blueOn : blueOff) += chart.At(x, y) == 0x0000AAu;
+      litOn += on && chart.At(x, y) != 0;
+    }
+  const auto labels = TextsOf(run, "bleu ");
+  if (d.driver == 3) {
+    EXPECT_GT(blueOn, w * h / 3);
+    EXPECT_EQ(blueOff, 0);
+    EXPECT_TRUE(labels.empty());
+  } else {
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_NEAR(std::stoi(labels[0][0]), sx, 6);
+    EXPECT_NEAR(std::stoi(labels[0][1]), sy, 6);
+    EXPECT_GT(litOn, 0);  // the name's box
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ToneChartScreens,
+                         ::testing::Values(ChartScreen{"EGA", 3, "ega", 639, 349, 0.775},
+                                           ChartScreen{"Hercules", 7, "hercules", 719, 347, 6444 / 10000.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tones, ActsAreRecognisedInTheOrderTheyStand) {
   struct Case {
