@@ -67,7 +67,7 @@ void ExplainedShows(ForagingState& s) {
   if (LastKey == KeyEsc) return;
   PlayForagers(false);
   if (LastKey == KeyEsc) return;
-  Explain(s, {"Par exemple", "repérez", "l'une d'entre elles "});
+  Explain(s, {"Par exemple", "repérez"_cp, "l'une d'entre elles "});
   if (LastKey == KeyEsc) return;
   PlayForagers(false);
 }

@@ -1,0 +1,229 @@
+// The module "Observer butiner" through the real APIVOL, headless: the pupil forages with the arrow
+// keys and with the mouse, every rule of the judging is met once, the second series proposes another
+// species and keeps to it, the questionnaire is taken and its replay brings the observation back.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apivol_fixture.h"
+#include "files.h"
+#include "foraging_fixture.h"
+
+using apivoltest::Find;
+using apivoltest::TextsOf;
+using foragingtest::Answer;
+using foragingtest::Pupil;
+using foragingtest::ProposedSpecies;
+using foragingtest::RunModule;
+using foragingtest::ToFirstTrip;
+
+namespace {
+
+// The first line of every panel the module shows, and the count line that follows it ("" none):
+// the verdicts in the order the pupil got them.
+std::vector<std::string> Verdicts(const harness::Run& run, int from = 0, int to = -1) {
+  static const char* const titles[] = {
+      "C'est bien", "C'est encore", "Fleur ", "Vous faites une", "   Vous butinez   ",
+      "Voyez la distance à la ruche", "Ce n'est pas la plus proche", "   De retour à   ",
+      "Trajet complet effectué ", "Vous n'avez butiné qu'une", "Trajet partiel:continuez à", "Trajet partiel:",
+      "Butinez l'espèce semblable"};
+  std::vector<std::string> out;
+  if (to < 0) to = static_cast<int>(run.trace.size());
+  for (int i = from; i < to; ++i) {
+    const auto f = harness::SplitTabs(run.trace[i]);
+    if (f.size() < 7 || f[2] != "text") continue;
+    const std::string& text = f[6];
+    bool title = false;
+    for (const char* t : titles) title = title || text == t;
+    if (title) out.push_back(text + "|");
+    else if (!out.empty() && text.rfind("(C'est la ", 0) == 0 && out.back().back() == '|') out.back() += text;
+  }
+  return out;
+}
+
+// The free series with every verdict of the judging, ending in a complete trip; then the second
+// series proposes `proposed` (-1: the run stops at the proposal, to learn it).
+std::string ExerciseScript(int proposed) {
+  Pupil p(foragingtest::Ega);
+  std::string s = ToFirstTrip;
+  s += p.Hive() + Answer("à côté de la fleur ");        // the hive before any flower
+  s += p.Beside() + Answer("à côté de la fleur ");      // beside every flower
+  s += p.Flower(0, 2) + Answer("et recommencez! ");     // a first flower that is not the nearest
+  s += p.Flower(0, 1) + Answer("Continuez! ");
+  s += p.Flower(1, 1) + Answer("erreur de fleur. ");     // another species
+  s += p.Flower(0, 1) + Answer(" déja butinée ");        // a flower already foraged
+  s += p.Flower(0, 3) + Answer("de la fleur précédente! ");
+  s += p.Flower(0, 2) + Answer("bien: continuez! ");
+  s += p.Hive() + Answer("partir de la dernière fleur. ");  // a partial trip
+  // On from the last flower: the trip's flowers carry over.
+  s += Answer("pour butiner") + p.Flower(0, 3) + Answer("bien: continuez! ");
+  s += p.Flower(0, 4) + Answer("bien: continuez! ");
+  s += p.Hive() + "until correctement.\nsnap complete\nkey ENTER\nwait 100\nsnap path\n";
+  s += "wait 1000\nkey SPACE\nuntil à celle proposée\nsnap proposed\n";
+  if (proposed < 0) return s + "end\n";
+  s += "key ENTER\n";
+  s += p.Flower(0, 1) + Answer("erreur de fleur. ");     // the first series' species is refused...
+  s += p.Flower(proposed, 2) + Answer("et recommencez! ");  // ...and started nothing
+  s += p.Flower(proposed, 1) + Answer("Continuez! ");
+  s += p.Flower(proposed, 2) + Answer("bien: continuez! ");
+  s += p.Hive() + Answer("partir de la dernière fleur. ");
+  s += p.Hive() + "until Voyez le bon trajet!\nsnap rightpath\nkey ENTER\n";  // partial again
+  // The questionnaire offer accepted; in the runner, 'R' asks for the animation again.
+  s += "until Q.C.M.\nsnap offer\nkey O\nuntil -choix\nkey ENTER\nuntil Au cours d'un\nkey ESC\nuntil animation\nkey R\n";
+  // The observation comes back pass after pass, panels included, without the series...
+  s += "until (touche)-suite\nwait 500\nkey SPACE\nuntil Observez\nkey ENTER\nwait 500\nkey SPACE\n"
+       "until Par exemple\nkey ENTER\nwait 500\nkey SPACE\n";
+  s += "wait 500\nkey SPACE\nuntil Observez\nkey ENTER\nwait 500\nkey ESC\nuntil Pour QUITTER\nkey N\n";
+  // ...until ESC is confirmed; then the questionnaire again, and the module's menu after it.
+  s += "wait 500\nkey ESC\nuntil Pour QUITTER\nkey O\n";
+  s += "until -choix\nkey ENTER\nuntil Au cours d'un\nkey ESC\nuntil (Q)uitter\nkey Q\n";
+  s += "until FAITES VOTRE CHOIX\nkey ESC\nuntil Pour QUITTER\nkey O\nuntil CHOISISSEZ\nend\n";
+  return s;
+}
+
+class ForagingVisit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The same run as far as the proposal tells which species is proposed; then the whole visit.
+    const harness::Run first = RunModule(foragingtest::Ega, ExerciseScript(-1));
+    proposed = ProposedSpecies(first, "proposed");
+    run = new harness::Run(RunModule(foragingtest::Ega, ExerciseScript(proposed)));
+    std::cout << "snapshots in " << run->outDir << " (APIVOL_KEEP_TEMP=1 keeps them)\n";
+  }
+  static void TearDownTestSuite() {
+    delete run;
+    run = nullptr;
+  }
+  static int proposed;
+  static harness::Run* run;
+};
+int ForagingVisit::proposed = -1;
+harness::Run* ForagingVisit::run = nullptr;
+
+const std::string One = "(C'est la 1ère fois) ", Two = "(C'est la 2ème fois) ";
+
+TEST_F(ForagingVisit, EveryPressOfTheFreeSeriesGetsItsCountedVerdict) {
+  ASSERT_EQ(run->exitCode, 124) << run->stderrText;
+  const int proposal = Find(*run, "text", "Butinez l'espèce semblable");
+  ASSERT_GT(proposal, 0);
+  EXPECT_EQ(Verdicts(*run, 0, proposal),
+            (std::vector<std::string>{
+                "   Vous butinez   |" + One, "   Vous butinez   |" + Two, "Voyez la distance à la ruche|" + One,
+                "C'est bien|" + One, "Vous faites une|" + One, "Fleur |" + One,
+                "Ce n'est pas la plus proche|" + Two, "C'est encore|" + Two, "   De retour à   |" + One,
+                "Trajet partiel:continuez à|", "C'est encore|(C'est la 3ème fois) ",
+                "C'est encore|(C'est la 4ème fois) ", "   De retour à   |" + Two, "Trajet complet effectué |"}));
+  // The instructions open each trip of the free series: the first one and the one after the hive.
+  EXPECT_EQ(TextsOf(*run, "A vous de butiner les").size(), 2u);
+}
+
+TEST_F(ForagingVisit, TheSecondSeriesProposesAnotherSpeciesAndKeepsToIt) {
+  ASSERT_GE(proposed, 1);  // species 0 was foraged first
+  const int proposal = Find(*run, "text", "Butinez l'espèce semblable");
+  const int offer = Find(*run, "text", "Pour avoir le Q.C.M.");
+  ASSERT_GT(offer, proposal);
+  EXPECT_EQ(Verdicts(*run, proposal, offer),
+            (std::vector<std::string>{"Butinez l'espèce semblable|", "Vous faites une|" + One,
+                                      "Voyez la distance à la ruche|" + One, "C'est bien|" + One,
+                                      "C'est encore|" + Two, "   De retour à   |" + One,
+                                      "Trajet partiel:continuez à|", "   De retour à   |" + Two,
+                                      "Trajet partiel:|"}));
+  EXPECT_TRUE(run->Shows("Voyez le bon trajet!"));
+  EXPECT_TRUE(run->Shows(" à celle proposée "));
+  EXPECT_EQ(TextsOf(*run, "A vous de butiner les").size(), 2u);  // none in the second series
+}
+
+TEST_F(ForagingVisit, TheQuestionnaireAndItsReplayComeBackWithoutTheMenu) {
+  const std::string qcm = DosPath(APIVO_DIR) + "\\PRINCBUT.QCM";
+  const auto execs = run->Events("exec");
+  ASSERT_EQ(execs.size(), 2u);
+  for (const auto& e : execs) EXPECT_EQ(e.back(), qcm);
+  const int first = Find(*run, "exec", "PRINCBUT.QCM");
+  const int second = Find(*run, "exec", "PRINCBUT.QCM", first + 1);
+  ASSERT_GT(second, first);
+  // Between the two: the observation twice with its panels, never the series, the module's menu or
+  // the offer; the quit question twice, declined then confirmed.
+  int observez = 0, quits = 0;
+  for (int i = first; i < second; ++i) {
+    const auto f = harness::SplitTabs(run->trace[i]);
+    if (f.size() < 7 || f[2] != "text") continue;
+    observez += f[6] == "Observez les va-et-vient";
+    quits += f[6] == "Pour QUITTER";
+    EXPECT_NE(f[6], "A vous de butiner les");
+    EXPECT_NE(f[6], "Butinez l'espèce semblable");
+    EXPECT_NE(f[6], "FAITES VOTRE CHOIX");
+    EXPECT_NE(f[6], "Pour avoir le Q.C.M.");
+  }
+  EXPECT_EQ(observez, 2);
+  EXPECT_EQ(quits, 2);
+  EXPECT_TRUE(Verdicts(*run, first, second).empty());
+  // After the second questionnaire, the module's menu; left, the main menu.
+  const int menu = Find(*run, "text", "FAITES VOTRE CHOIX", second);
+  ASSERT_GT(menu, second);
+  EXPECT_GT(Find(*run, "text", "CHOISISSEZ UNE OPTION", menu), menu);
+}
+
+// One straight complete trip on a display, by the arrow keys or the mouse.
+struct Straight {
+  const char* name;
+  foragingtest::Display display;
+  bool mouse;
+  int species;
+};
+
+class ForagingTrip : public ::testing::TestWithParam<Straight> {};
+
+// Midway along a leg of the drawn path, 2 pixels right and below the points, some pixel within one
+// pixel is of the path's colour.
+bool PathDrawn(const harness::Run::Picture& pic, int x1, int y1, int x2, int y2, uint32_t colour) {
+  const int mx = (x1 + x2) / 2 + 2, my = (y1 + y2) / 2 + 2;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (pic.At(mx + dx, my + dy) == colour) return true;
+  return false;
+}
+
+// The hit boxes follow the scale: the same trip is judged the same on every display.
+TEST_P(ForagingTrip, FourFlowersInOrderThenTheHiveCompleteTheTrip) {
+  const Straight& t = GetParam();
+  Pupil p(t.display);
+  std::string s = ToFirstTrip;
+  for (int j = 1; j <= 4; ++j)
+    s += (t.mouse ? p.ClickFlower(t.species, j) : p.Flower(t.species, j)) +
+         Answer(j == 1 ? "Continuez! " : "bien: continuez! ");
+  s += t.mouse ? p.ClickHive() : p.Hive();
+  s += "until correctement.\nsnap complete\nkey ENTER\nwait 100\nsnap path\n"
+       "wait 1000\nkey SPACE\nuntil à celle proposée\nsnap proposed\nend\n";
+  const harness::Run run = RunModule(t.display, s);
+  std::cout << "snapshots in " << run.outDir << " (APIVOL_KEEP_TEMP=1 keeps them)\n";
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  EXPECT_EQ(Verdicts(run), (std::vector<std::string>{"C'est bien|" + One, "C'est encore|" + Two,
+                                                     "C'est encore|(C'est la 3ème fois) ",
+                                                     "C'est encore|(C'est la 4ème fois) ", "   De retour à   |" + One,
+                                                     "Trajet complet effectué |", "Butinez l'espèce semblable|"}));
+  const auto pic = run.Snap("path");
+  ASSERT_EQ(pic.width, t.display.maxX + 1);
+  const foragingtest::Field& f = p.field();
+  for (int k = 0; k <= 4; ++k) {
+    const int next = k == 4 ? 0 : k + 1;
+    EXPECT_TRUE(PathDrawn(pic, f.x[t.species][k], f.y[t.species][k], f.x[t.species][next], f.y[t.species][next],
+                          0xFFFFFF))
+        << "leg " << k;
+  }
+  if (t.display.driver == foragingtest::Ega.driver) {
+    const int proposed = ProposedSpecies(run, "proposed");
+    EXPECT_GE(proposed, 0);
+    EXPECT_NE(proposed, t.species);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ForagingTrip,
+                         ::testing::Values(Straight{"EgaByTheArrowKeys", foragingtest::Ega, false, 0},
+                                           Straight{"EgaByTheMouse", foragingtest::Ega, true, 4},
+                                           Straight{"CgaByTheArrowKeys", foragingtest::Cga, false, 0},
+                                           Straight{"HerculesByTheArrowKeys", foragingtest::Hercules, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
