@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display_setup.h"
+#include "dos.h"
 #include "files.h"
 #include "flights.h"
 #include "graph.h"
@@ -73,6 +74,7 @@ void ReadDrawingFile(const std::string& fullName) {
   BlockRead(f, buffer.data(), VectorFileBytes, &got);
   Close(f);
   ParseVectorFile(buffer.data(), static_cast<int>(got), Points);
+  if (Points.cutShort) RunError(ErrReadPastEnd, fullName);
 }
 
 // The recorded foragers flying over the title drawing, until a key or a button.

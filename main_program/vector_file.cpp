@@ -20,6 +20,7 @@ void ParseVectorFile(const uint8_t* bytes, int size, VectorPoints& points) {
   for (; pos < size && IsDigit(bytes[pos]); ++pos)
     announced = std::min(announced * 10 + (bytes[pos] - '0'), VectorPointCapacity + 1);
   const int count = std::min(announced, VectorPointCapacity);
+  const bool counted = pos > CountAt;
 
   // Record r (from 1) is the X of point (r + 1) / 2 when odd, its Y when even; the X of the last
   // point is record 2 count - 1.
@@ -42,4 +43,5 @@ void ParseVectorFile(const uint8_t* bytes, int size, VectorPoints& points) {
     (records % 2 ? p.x : p.y) = static_cast<int16_t>(value);
   }
   points.count = records >= wanted ? count : std::min(count, records / 2 + 1);
+  points.cutShort = !counted || records < wanted;  // no count at all, or fewer values than it says
 }

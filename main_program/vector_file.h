@@ -14,6 +14,7 @@ struct VectorPoint {
 struct VectorPoints {
   // The points 1..count - 1 are drawn; the X of point `count` is the last value read, its Y is 0.
   int count;
+  bool cutShort;  // the file ended before the points it announces
   VectorPoint point[VectorPointCapacity + 1];  // 1-based; entries past what was read are 0
 };
 
@@ -21,5 +22,6 @@ struct VectorPoints {
 // 129, in decimal digits ended by a space. Each value follows a CR LF: a sign character ('-'
 // negative, any other character positive, never a digit of the value), then decimal digits of which
 // the first three count. Reading stops once the X of the last point is read. A count above the
-// capacity reads that many points; a file that ends early gives the points read completely.
+// capacity reads that many points; a file that ends early gives the points read completely and is
+// marked cut short.
 void ParseVectorFile(const uint8_t* bytes, int size, VectorPoints& points);

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libpng-dev zlib1g-dev libsdl2-dev
           console-setup-linux fonts-pc fonts-pc-extra libfreetype-dev xvfb xauth clang
-          libclang-rt-14-dev)
+          libclang-rt-14-dev libsodium-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

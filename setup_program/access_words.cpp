@@ -1,6 +1,8 @@
 // Reading the access words of the hidden options, and their scrambling.
 #include "access_words.h"
 
+#include <sodium.h>
+
 #include "files.h"
 
 std::string ScrambleWord(std::string_view line) {
@@ -24,7 +26,7 @@ AccessWords LoadAccessWords(std::string_view dataPath) {
   Assign(f, std::string(dataPath) + std::string(AccessFileName));
   Reset(f, 1);
   if (IOResult() == 0) {
-    char buf[256];
+    char buf[512];
     uint32_t got = 0;
     BlockRead(f, buf, sizeof buf, &got);
     IOResult();
@@ -37,11 +39,30 @@ AccessWords LoadAccessWords(std::string_view dataPath) {
       if (c == '\n') { if (++n == 2) break; continue; }
       if (c != '\r') lines[n] += c;
     }
-    w.first = lines[0];
-    w.secondScrambled = lines[1];
-    w.present = !w.first.empty() || !w.secondScrambled.empty();
+    w.firstHash = lines[0];
+    w.secondHash = lines[1];
+    w.present = sodium_init() >= 0 && !w.firstHash.empty() && !w.secondHash.empty();
   }
   FileMode = mode;
   SetIOChecks(checks);
   return w;
+}
+
+namespace {
+bool Matches(const std::string& hash, std::string_view line) {
+  // Only a hash of the cost that mots_acces writes is tried: a damaged or altered file can neither be
+  // read as a match nor make the check take the memory and the time it would name.
+  return hash.size() < crypto_pwhash_STRBYTES &&
+         crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0 &&
+         crypto_pwhash_str_verify(hash.c_str(), line.data(), line.size()) == 0;
+}
+}  // namespace
+
+bool IsFirstWord(const AccessWords& words, std::string_view line) {
+  return words.present && !line.empty() && Matches(words.firstHash, line);
+}
+
+bool IsSecondWord(const AccessWords& words, std::string_view scrambled) {
+  return words.present && scrambled.size() == 14 && Matches(words.secondHash, scrambled);
 }

@@ -1,15 +1,17 @@
 // The access words of the hidden options, kept in a small file beside the programs.
 //
-// ACCES.DAT holds two lines: the first access word as typed (upper case), and the second access word
-// in its scrambled form. Without the file the hidden options cannot be opened.
+// ACCES.DAT holds two lines, each a salted slow hash (Argon2id, as libsodium writes it) of one word
+// as it is compared: the first access word upper-cased, the second upper-cased and then scrambled.
+// The words themselves are kept nowhere. Without the file, or with a damaged one, the hidden options
+// stay shut.
 #pragma once
 #include <string>
 #include <string_view>
 
 struct AccessWords {
   bool present = false;
-  std::string first;            // compared with the typed line, upper-cased
-  std::string secondScrambled;  // compared with the typed line once scrambled
+  std::string firstHash;   // of the typed line, upper-cased
+  std::string secondHash;  // of the typed line upper-cased and scrambled
 };
 
 constexpr std::string_view AccessFileName = "ACCES.DAT";
@@ -19,3 +21,6 @@ constexpr std::string_view AccessFileName = "ACCES.DAT";
 std::string ScrambleWord(std::string_view line);
 
 AccessWords LoadAccessWords(std::string_view dataPath);
+// Whether the line (already upper-cased) is the first access word; the scrambled line the second.
+bool IsFirstWord(const AccessWords& words, std::string_view line);
+bool IsSecondWord(const AccessWords& words, std::string_view scrambled);

@@ -107,7 +107,8 @@ void OptionsScreen() {
     // Lines of other lengths than the two access words are read again at the same place; a word
     // that is not right empties the line, so that it is never tested twice without reading.
     again = true;
-    while (again && !(words.present && input == words.first) && input.size() != 14) {
+    bool first = false;
+    while (again && !first && input.size() != 14) {
       GotoXY(1, 7);
       input = ReadLn();
       if (input.empty()) {
@@ -115,14 +116,15 @@ void OptionsScreen() {
         again = false;
       } else {
         input = Upper(input);
+        first = IsFirstWord(words, input);
       }
     }
     ConfigRecord[5] = '1';
-    if (words.present && !input.empty() && input == words.first) {
+    if (first) {
       hidden = true;
       input.clear();
     } else if (input.size() > 1) {
-      if (words.present && ScrambleWord(input) == words.secondScrambled) {
+      if (IsSecondWord(words, ScrambleWord(input))) {
         hidden = true;
         ShowHiddenTexts();
       }

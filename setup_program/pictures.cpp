@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crt.h"
+#include "dos.h"
 #include "files.h"
 #include "graph.h"
 #include "setup_state.h"
@@ -119,6 +120,8 @@ uint32_t LoadBitmap(std::vector<uint8_t>& buffer) {
   uint32_t count = 0;
   BlockRead(f, buffer.data(), 9000, &count);
   Close(f);
+  // The chart's picture takes the first 115 rows: a file that stops before them is cut short.
+  if (count < 133 + 40 * 115) RunError(ErrReadPastEnd, DataPath.str() + "enrond.bin");
   return count;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display_setup.h"
+#include "dos.h"
 #include "files.h"
 #include "graph.h"
 #include "kit_state.h"
@@ -30,9 +31,12 @@ void LoadGlyphFont() {
   DosFile f;
   Assign(f, DataPath.str() + "figabz.bin");
   Reset(f, 1);
-  uint32_t read = 0;  // a shorter file is accepted
+  uint32_t read = 0;  // a longer file is read in part
   BlockRead(f, GlyphFont, FontBytesRead, &read);
   Close(f);
+  // A font that stops before its last glyph would draw bees of nothing.
+  if (read < static_cast<uint32_t>(FontHeader + 8 * FontRowBytes * GlyphCount))
+    RunError(ErrReadPastEnd, DataPath.str() + "figabz.bin");
 }
 
 void DrawGlyph(int code) {

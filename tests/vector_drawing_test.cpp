@@ -92,10 +92,10 @@ TEST_F(VectorDrawing, PenUpPointsAndFillsFollowThePoints) {
 
 TEST_F(VectorDrawing, CommandsBeyondThePaletteChangeNothing) {
   // Colour index 50 and fill index 50 name no colour of the palette: the strokes go on in yellow,
-  // nothing is filled; then fewer points than the count announces.
-  std::string file = DrawingFile({{0, 0}, {-50, 0}, {0, 0}, {10, 10}, {60, 10}, {-150, 0}, {30, 30}, {0, 0},
-                                  {10, 20}, {60, 20}});
-  file.replace(129, file.find(' ', 129) - 129, "40");
+  // nothing is filled. (A file with fewer points than its count announces is cut short: an error that
+  // names it, tried on the real program.)
+  const std::string file = DrawingFile({{0, 0}, {-50, 0}, {0, 0}, {10, 10}, {60, 10}, {-150, 0}, {30, 30},
+                                        {0, 0}, {10, 20}, {60, 20}});
   harness::WriteFile(dir + "/casse.dat", file);
   DrawVectorFile("casse.dat", 0, 0, 1.0, 1.0, 1);
   for (const auto& p : LitPixels()) EXPECT_EQ(p[2], 14) << p[0] << "," << p[1];

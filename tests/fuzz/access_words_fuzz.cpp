@@ -1,5 +1,5 @@
-// ACCES.DAT as adapte reads it: the two access words of the hidden options, and the scrambling that
-// the second one is compared through.
+// ACCES.DAT as adapte reads it: the hashes of the two access words of the hidden options, checked
+// against a typed line and its scrambling.
 #include "access_words.h"
 #include "fuzz_machine.h"
 
@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzWriteFile("ACCES.DAT", data, size);
   FuzzRun([] {
     const AccessWords words = LoadAccessWords("");
-    ScrambleWord(words.first);
-    ScrambleWord(words.secondScrambled);
+    IsFirstWord(words, "GRAVELO");
+    IsSecondWord(words, ScrambleWord("ABCDEFGHIJKLMN"));
   });
   return 0;
 }
