@@ -43,8 +43,12 @@ void Body() {
     MakeDanceChart();
     CloseGraph();
   }
+  // sociale calibrates the animation timing (the mode A) and writes the launcher. The data directory
+  // reaches it as one argument, even when it holds a blank.
+  std::string whole = DataPath.str();
+  if (whole.find(' ') != std::string::npos) whole = '"' + whole + '"';
   SwapVectors();
-  Exec(DataPath.str() + "sociale.exe", DataPath.str() + " A");
+  Exec(DataPath.str() + "sociale.exe", whole + " A");
   SwapVectors();
   Halt(0);
 }

@@ -61,11 +61,12 @@ void PlaceFlowers() {
   } while (LastKey != KeyEsc && LastKey != 'A');
 }
 
-// The text typed in a title-only panel at (x, y), at most maxLen characters.
+// The text typed in a title-only panel at (10, y), at most maxLen characters. Double spacing gives the
+// box room for the typed line under its title.
 void AskLine(std::string_view title, int y, uint8_t maxLen) {
   InputText.setLength(0);
   InputMaxLen = maxLen;
-  RunPanel(MakePanelText({title}), {.x = 10, .y = y, .titleClr = ClrWhite, .itemClr = ClrYellow,
+  RunPanel(MakePanelText({title}), {.x = 10, .y = y, .spacing = 2, .titleClr = ClrWhite, .itemClr = ClrYellow,
                                     .fillClr = ClrMagenta, .saveBg = true, .interactive = true, .restoreBg = true});
   InputMaxLen = 0;
 }

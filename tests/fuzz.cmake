@@ -53,11 +53,15 @@ function(apivol_fuzz_copy original)
   endforeach()
 endfunction()
 
+apivol_fuzz_copy(cp437 ${fuzz_coverage})
+apivol_fuzz_copy(flight_legs ${fuzz_coverage})
+apivol_fuzz_copy(exercise_format ${fuzz_coverage})
 apivol_fuzz_copy(machine ${fuzz_edges_only})
 apivol_fuzz_copy(kit ${fuzz_coverage})
 apivol_fuzz_copy(tutorat3 ${fuzz_coverage})
 apivol_fuzz_copy(adapte ${fuzz_coverage})
 apivol_fuzz_copy(APIVOL ${fuzz_coverage})
+apivol_fuzz_copy(social_module ${fuzz_coverage})
 
 # The common set-up of the targets.
 add_library(fuzz_common STATIC ${fuzz_source_dir}/fuzz_machine.cpp)
@@ -95,6 +99,9 @@ apivol_fuzz_target(dance_chart fuzz_adapte)
 apivol_fuzz_target(setup_config fuzz_adapte)
 apivol_fuzz_target(access_words fuzz_adapte)
 apivol_fuzz_target(console_font fuzz_machine)
+apivol_fuzz_target(dance_file fuzz_social_module fuzz_kit_graphics)
+apivol_fuzz_target(sociale_pictures fuzz_social_module fuzz_kit_graphics)
+apivol_fuzz_target(sociale_arguments fuzz_social_module)
 
 # The list that scripts/fuzz.sh runs.
 list(JOIN fuzz_names "\n" fuzz_list)
