@@ -1,6 +1,7 @@
 // One labelled drawing: discovering its organs with the cross, then being questioned on them.
 #include "morphology_drawing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "background_stack.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr double DrawXFactor = 2.0, DrawYFactor = 1.75;
 constexpr int StartY = 100;
 constexpr int QuitX = 100, QuitY = 100;
+constexpr int CounterLowest = 285;  // design y of the lowest success counter's line
 
 // Where the panels of one drawing stand, in design coordinates.
 struct DrawingPlaces {
@@ -154,8 +156,11 @@ void ShowOrganDrawing(int titleX, int titleY, int answerX, int answerY, int star
   DrawVectorFile(std::string(name) + ".dat", drawX, drawY, DrawXFactor, DrawYFactor, fresh ? 1 : 0);
   if (viewOnly) return;
 
-  const DrawingPlaces at{titleX, titleY, answerX, answerY, answerX,
-                         answerY + 15 + static_cast<int>(Round(150 / YScale)), centredTitle};
+  // The counters stand 150 pixels below the answers, but never so low that they leave the screen or
+  // meet the key line (on the CGA's 200 lines, 150 pixels reach past the bottom).
+  const int counterY = std::min(answerY + 15 + static_cast<int>(Round(150 / YScale)),
+                                CounterLowest - static_cast<int>(Round(13 / YScale)));
+  const DrawingPlaces at{titleX, titleY, answerX, answerY, answerX, counterY, centredTitle};
   LoadOrgans(name);
   Discover(at, title);
   if (ModuleKey == 'S' && OrganCount > 0) Question(at);

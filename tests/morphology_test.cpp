@@ -147,7 +147,8 @@ TEST(Morphology, OnCgaTheModuleWorksInTwoColoursAndComesBackToFour) {
     return Organ{};
   }();
   const harness::Run run = RunApivol(
-      {.script = ToMorphology + "key SPACE\n" + PointAt(thorax.x, thorax.y) + "until Thorax\nsnap cga\n" + Press("ESC") +
+      {.script = ToMorphology + "key SPACE\n" + PointAt(thorax.x, thorax.y) + "until Thorax\nsnap cga\n" + Press("S") + "until Pointez\n" +
+                 Outside + "until Echecs:1\nwait 2000\n" + Press("ESC") +
                  "until QUITTER\nkey O\nuntil CHOISISSEZ\nend\n",
        .config = {.driver = 1},
        .env = {{"APIVOL_DISPLAY", "cga"}}});
@@ -158,6 +159,10 @@ TEST(Morphology, OnCgaTheModuleWorksInTwoColoursAndComesBackToFour) {
   ASSERT_GE(modes.size(), 3u);
   EXPECT_EQ(modes[modes.size() - 2], "graphics 1 4 640x200");
   EXPECT_EQ(modes.back(), "graphics 1 1 320x200");
+  // The counters stay on the 200 lines of the screen, above the key line.
+  const auto failures = TextsOf(run, "Echecs:1");
+  ASSERT_FALSE(failures.empty());
+  EXPECT_LT(std::stoi(failures[0][1]), 185);
   const harness::Run::Picture shot = run.Snap("cga");
   EXPECT_EQ(shot.width, 640);
   EXPECT_EQ(shot.height, 200);
