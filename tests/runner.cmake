@@ -10,9 +10,9 @@ apivol_test(runner_test
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_malformed_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_check_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_data_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/runner_journal_test.cpp
-  ${CMAKE_SOURCE_DIR}/exercise_runner/exercise_format.cpp)
-target_include_directories(runner_test PRIVATE ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/exercise_runner)
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_journal_test.cpp)
+target_include_directories(runner_test PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(runner_test PRIVATE exercise_format)
 target_compile_definitions(runner_test PRIVATE
   EXERCISE_CHECK="$<TARGET_FILE:exercise_check>" EXERCISE_CONVERT="$<TARGET_FILE:exercise_convert>")
 add_dependencies(runner_test tutorat3 runner_probe exercise_check exercise_convert exercise_data)

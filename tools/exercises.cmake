@@ -4,18 +4,15 @@
 
 add_executable(exercise_convert
   ${CMAKE_CURRENT_LIST_DIR}/exercise_convert.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/exercise_source.cpp
-  ${CMAKE_SOURCE_DIR}/platform/cp437.cpp)
-target_include_directories(exercise_convert PRIVATE ${CMAKE_SOURCE_DIR}/platform)
+  ${CMAKE_CURRENT_LIST_DIR}/exercise_source.cpp)
+target_link_libraries(exercise_convert PRIVATE cp437)
 
 # The checker reads files as the runner does, through the runner's own format code, without the machine.
 add_executable(exercise_check
   ${CMAKE_CURRENT_LIST_DIR}/exercise_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exercise_check_qcm.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/exercise_check_exo.cpp
-  ${CMAKE_SOURCE_DIR}/exercise_runner/exercise_format.cpp
-  ${CMAKE_SOURCE_DIR}/platform/cp437.cpp)
-target_include_directories(exercise_check PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/exercise_runner)
+  ${CMAKE_CURRENT_LIST_DIR}/exercise_check_exo.cpp)
+target_link_libraries(exercise_check PRIVATE exercise_format cp437)
 
 file(GLOB exercise_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/exercises/*.QCM

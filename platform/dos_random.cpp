@@ -1,4 +1,4 @@
-// Random numbers and the end of a program.
+// Random numbers: the generator of Randomize and Random.
 #include <ctime>
 
 #include "dos.h"
@@ -30,7 +30,3 @@ uint16_t Random(uint16_t range) {
 }
 
 double Random() { return Step() / 4294967296.0; }
-
-void Halt(int code) { mach::EndProgram(code); }
-
-void RunError(int code, std::string_view what) { mach::FatalRunError(code, what); }
