@@ -219,3 +219,20 @@ Run RunHeadless(const Options& o) {
 }
 
 }  // namespace harness
+
+namespace harness {
+
+std::string UnprivilegedBlocker(const std::string& program) {
+  if (geteuid() != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    _exit(access(program.c_str(), X_OK) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+  return "the user nobody cannot reach " + program + " (a directory on its path is closed to it)";
+}
+
+}  // namespace harness

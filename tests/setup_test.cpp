@@ -164,6 +164,8 @@ TEST(Setup, ArgumentsAreJoinedIntoTheDataDirectory) {
 }
 
 TEST(Setup, AReadOnlyDirectoryIsAskedAgainUntilItIsWritable) {
+  if (const std::string why = harness::UnprivilegedBlocker(harness::PackageProgram("adapte")); !why.empty())
+    GTEST_SKIP() << why;
   const std::string dir = Installation("adapte-readonly");
   chmod(dir.c_str(), 0555);
   Options o;
