@@ -26,6 +26,9 @@
 namespace {
 
 constexpr int MaxSteps = 7;
+// The quit item, kept from the light red of "QUITTER" lines.
+constexpr std::string_view QuitStep = "\xE3" "QUITTER L'EXPERIENCE";
+static_assert(QuitStep[0] == NoRedMarker);
 
 // One step: a text step names one or two exercise files, a practical step runs its own screen.
 struct Step {
@@ -129,7 +132,7 @@ PanelText StepMenu(const Module& m, int& quitItem) {
     t.line[i + 1] = text;
   }
   quitItem = i + 1;
-  t.line[quitItem] = std::string(1, NoRedMarker) + "QUITTER L'EXPERIENCE";
+  t.line[quitItem] = QuitStep;
   return t;
 }
 
