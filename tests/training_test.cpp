@@ -79,14 +79,19 @@ TEST(Training, FiveStepsInTheRightOrderTrainTheBees) {
      Put, Rose, InBox, Release, Remove, Honey, Release, Quit});
   const harness::Run run =
       RunApivol({.script = ToTraining + k.script + "until la touche O\nkey O\nuntil Bravo\nwait 100\nsnap bravo\nkey SPACE\n"
-                                                   "until ODORAT\nend\n"});
+                                                   // The trained bees at the bench: the rose on box 1, a release.
+                                                   "until ODORAT\nkey DOWN\nkey ENTER\nuntil poursuivre\nkey SPACE\n"
+                                                   "key ENTER\nuntil placer\ntype 1\nkey DOWN\nkey DOWN\nkey DOWN\n"
+                                                   "key DOWN\nkey ENTER\nkey SPACE\nwait 500\nend\n"});
   EXPECT_EQ(run.exitCode, 124) << run.stderrText;
   EXPECT_EQ(FlightsPlayed(run),
             (std::vector<std::string>{"HES2", "MH1", "MH2", "MD1", "MDSD1", "RDMD1", "RDSD1"}));
   EXPECT_EQ(TextsOf(run, "Bravo vous avez dressé les abeilles").size(), 1u);
   EXPECT_FALSE(run.Shows("Vous n'avez pas dressé les abeilles"));
-  // Back in the smell module's menu, drawn again.
+  // Back in the smell module's menu, drawn again; the bench then finds the bees trained (untrained
+  // bees would play R7 whatever the bait).
   EXPECT_EQ(TextsOf(run, "EXPERIENCES SUR L'ODORAT").size(), 2u);
+  EXPECT_GE(apivoltest::Find(run, "open", "\\R71.bin"), 0);
 }
 
 TEST(Training, RefusedWordsTakenBackWordsAndAStepBackToTheFirstStage) {
