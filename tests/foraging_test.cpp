@@ -165,6 +165,41 @@ TEST_F(ForagingVisit, TheQuestionnaireAndItsReplayComeBackWithoutTheMenu) {
   EXPECT_GT(Find(*run, "text", "CHOISISSEZ UNE OPTION", menu), menu);
 }
 
+// Every quit question of the module, declined then confirmed: the menu runs again as it stands, the
+// observation goes on where it was (ESC on a panel skips the rest of that pass), the trip resumes;
+// home after a single flower the pupil is told to go on; confirmed in a trip, the module's menu comes
+// back, and its quit item leaves for the main menu.
+TEST(ForagingModule, QuitQuestionsResumeWhereThePupilWas) {
+  Pupil p(foragingtest::Ega);
+  std::string s =
+      "key ENTER\nuntil FAITES VOTRE CHOIX\nkey ESC\nuntil Pour QUITTER\nkey N\n"
+      "key ENTER\nuntil (touche)-suite\nwait 500\nkey SPACE\nuntil Observez\nkey ESC\nuntil Pour QUITTER\nkey N\n"
+      "until (touche)-suite\nwait 500\nkey SPACE\nuntil Observez\nkey ENTER\nwait 500\nkey SPACE\n"
+      "until Par exemple\nkey ENTER\nwait 500\nkey SPACE\nuntil pour butiner\nkey ENTER\n"
+      "wait 300\nkey ESC\nuntil Pour QUITTER\nkey N\n";
+  s += p.Flower(2, 1) + Answer("Continuez! ");
+  s += p.Hive() + Answer("fleur: continuez ");
+  s += Answer("pour butiner") + "wait 300\nkey ESC\nuntil Pour QUITTER\nkey O\n";
+  s += "until FAITES VOTRE CHOIX\nkey DOWN\nkey DOWN\nkey ENTER\nuntil Pour QUITTER\nkey O\nuntil CHOISISSEZ\nend\n";
+  const harness::Run run = RunModule(foragingtest::Ega, s);
+  std::cout << "snapshots in " << run.outDir << " (APIVOL_KEEP_TEMP=1 keeps them)\n";
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  // The menu drawn when entered and when the observation was left, not after the declined question.
+  EXPECT_EQ(TextsOf(run, "OBSERVER BUTINER EXERCICES").size(), 2u);
+  const auto quits = TextsOf(run, "Pour QUITTER");
+  ASSERT_EQ(quits.size(), 5u);
+  // The module's question next to its item: item 3 two menu rows (27 design units each) below item 1.
+  EXPECT_EQ(std::stoi(quits[4][1]) - std::stoi(quits[0][1]), 54);
+  // The observation's and the trip's questions at design (100, 100).
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(quits[i][1], quits[1][1]);
+  EXPECT_EQ(TextsOf(run, "Observez les va-et-vient").size(), 2u);
+  EXPECT_EQ(TextsOf(run, "Par exemple").size(), 1u);
+  // Home after one flower: told to go on.
+  EXPECT_EQ(Verdicts(run), (std::vector<std::string>{"C'est bien|" + One, "   De retour à   |" + One,
+                                                     "Vous n'avez butiné qu'une|"}));
+  EXPECT_TRUE(run.Events("exec").empty());
+}
+
 // One straight complete trip on a display, by the arrow keys or the mouse.
 struct Straight {
   const char* name;
