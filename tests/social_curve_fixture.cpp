@@ -1,0 +1,79 @@
+#include "social_curve_fixture.h"
+
+#include <algorithm>
+
+namespace curvetest {
+
+int CountColour(const harness::Run::Picture& p, uint32_t rgb, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = std::max(0, y1); y <= std::min(p.height - 1, y2); ++y)
+    for (int x = std::max(0, x1); x <= std::min(p.width - 1, x2); ++x) n += p.At(x, y) == rgb;
+  return n;
+}
+
+std::string MenuKeys(int from, int to) {
+  std::string keys;
+  for (int i = from; i < to; ++i) keys += "key DOWN\n";
+  for (int i = from; i > to; --i) keys += "key UP\n";
+  return keys + "key ENTER\n";
+}
+
+std::string SnapSeries(const std::string& name, int count, int everyMs) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "snap " + name + std::to_string(i) + "\nwait " + std::to_string(everyMs) + "\n";
+  return lines;
+}
+
+int DanceHeight(const harness::Run& run, const std::string& still, const std::string& name, int count) {
+  // The free part of the comb, where the recorded dances run.
+  constexpr int X1 = 18, Y1 = 123, X2 = 200, Y2 = 196;
+  const harness::Run::Picture before = run.Snap(still);
+  int top = Y2, bottom = Y1;
+  for (int i = 0; i < count; ++i) {
+    const harness::Run::Picture p = run.Snap(name + std::to_string(i));
+    if (p.width == 0 || before.width == 0) return -1;
+    for (int y = Y1; y <= Y2; ++y)
+      for (int x = X1; x <= X2; ++x)
+        if (p.At(x, y) != before.At(x, y)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+  }
+  return bottom >= top ? bottom - top + 1 : 0;
+}
+
+namespace {
+// Glyph 32 of the font: 8 rows of 8 pixels, the most significant bit leftmost.
+std::vector<uint8_t> FlowerGlyph() {
+  const std::string font = harness::ReadFile(std::string(APIVO_DIR) + "/figabz.bin");
+  std::vector<uint8_t> rows(8, 0);
+  for (int r = 0; r < 8; ++r) {
+    const size_t at = 133 + 16 * 32 + 2 * r;
+    if (at < font.size()) rows[r] = static_cast<uint8_t>(font[at]);
+  }
+  return rows;
+}
+}  // namespace
+
+Spot FindFlowerMark(const harness::Run::Picture& p, int x1, int y1, int x2, int y2) {
+  const std::vector<uint8_t> glyph = FlowerGlyph();
+  for (int y = std::max(0, y1); y + 7 <= std::min(p.height - 1, y2); ++y)
+    for (int x = std::max(0, x1); x + 7 <= std::min(p.width - 1, x2); ++x) {
+      bool match = true;
+      for (int r = 0; r < 8 && match; ++r)
+        for (int c = 0; c < 8 && match; ++c)
+          if ((glyph[r] >> (7 - c)) & 1) match = p.At(x + c, y + r) == LightRed;
+      if (match) return {x + 4, y + 4};
+    }
+  return {};
+}
+
+int FindLine(const harness::Run& run, const std::string& event, const std::string& text, int from) {
+  for (size_t i = static_cast<size_t>(std::max(0, from)); i < run.trace.size(); ++i) {
+    const std::vector<std::string> f = harness::SplitTabs(run.trace[i]);
+    if (f.size() >= 3 && f[2] == event && f.back().find(text) != std::string::npos) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace curvetest

@@ -1,0 +1,147 @@
+// "Faire varier la distance" run headless: the dance of the flower on the ruler, points placed and
+// removed on the graph, the curve over them with the gap shaded and the error, and the curve reading.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "social_curve_fixture.h"
+#include "sociale_fixture.h"
+
+namespace {
+
+using namespace curvetest;
+using socialetest::Choose;
+using socialetest::RunSociale;
+using socialetest::SnapshotPath;
+using socialetest::ToSocialMenu;
+
+// From the module menu to the ruler, its key panel on the screen and the flower ready to move.
+const std::string ToRuler = ToSocialMenu + Choose(3) + "until (ESC) pour QUITTER\nwait 200\n";
+
+// A key for the pointer, with time for it to be taken alone (no key waiting at the next round).
+std::string Key(const std::string& key, int times = 1) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += "key " + key + "\nwait 100\n";
+  return lines;
+}
+// A point of the graph placed (or removed) with the mouse at design x, y (the screen's pixels on EGA).
+std::string PointAtMouse(int x, int y) {
+  return "wait 100\nmouse " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\nkey ENTER\n";
+}
+const std::string StartPoints = "key P\nuntil chronom\nwait 200\n";
+const std::string EndPoints = "wait 100\nkey C\nuntil (ESC) pour QUITTER\nwait 200\n";
+
+TEST(DistanceCurve, TheRoundDanceBelowTwoTenthsOfAKilometreAndTheWaggleDanceFromThere) {
+  // From 0.5 km three steps left: 0.2 km, the waggle dance straight up; one more: 0.1 km, the round dance.
+  const auto watch = [](const std::string& name) {
+    return "key ENTER\nuntil Observez\n" + SnapSeries(name, 40, 60) + "key SPACE\nuntil (ESC) pour QUITTER\nwait 200\n";
+  };
+  const auto run = RunSociale(
+      {.script = ToRuler + "snap still\n" + Key("LEFT", 3) + watch("waggle") + Key("LEFT") + watch("round") + "end\n"});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  // The waggle run climbs the comb (44 pixels and the bee); the round dance keeps to a small circle.
+  const int waggle = DanceHeight(run, "still", "waggle", 40), round = DanceHeight(run, "still", "round", 40);
+  EXPECT_GE(waggle, 46) << "round " << round;
+  EXPECT_GT(round, 20);
+  EXPECT_LE(round, 40) << "waggle " << waggle;
+}
+
+TEST(DistanceCurve, PointsArePlacedAndRemovedAndPointsOnTheCurveGiveNoError) {
+  // The curve's first four vertices (0, 0.5, 1 and 1.5 km), and a stray point placed and taken away.
+  const std::string script = ToRuler + StartPoints + PointAtMouse(300, 100) + PointAtMouse(325, 188) +
+                             PointAtMouse(350, 210) + PointAtMouse(375, 226) + PointAtMouse(450, 150) + EndPoints +
+                             "snap stray\n" + StartPoints + PointAtMouse(450, 150) + EndPoints + "snap removed\n" +
+                             "key S\nuntil la courbe, confirmez\nwait 100\nsnap compared\nkey N\n" +
+                             "until (ESC) pour QUITTER\nwait 200\nkey ESC\nuntil la touche O\nwait 100\nkey O\n" +
+                             "until EXPERIENCES SUR LA VIE SOCIALE\nend\n";
+  const auto run = RunSociale({.script = script});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  // The stray point's yellow square, and then black where it stood.
+  EXPECT_EQ(CountColour(run.Snap("stray"), Yellow, 447, 147, 451, 151), 25);
+  EXPECT_EQ(CountColour(run.Snap("removed"), Yellow, 447, 147, 451, 151), 0);
+  EXPECT_EQ(CountColour(run.Snap("removed"), Yellow, 297, 97, 301, 101), 25);
+  // The four points lie on the curve.
+  EXPECT_TRUE(run.Shows("0% d'erreur"));
+  // The curve itself is drawn over the graph, white and thick, as far as 6 km.
+  EXPECT_GT(CountColour(run.Snap("compared"), White, 560, 250, 600, 270), 60);
+  // Declining the reading goes back to the ruler; ESC and O back to the module menu.
+  EXPECT_GE(FindLine(run, "text", "EXPERIENCES SUR LA VIE SOCIALE", FindLine(run, "text", "0% d'erreur")), 0);
+}
+
+TEST(DistanceCurve, TheGapBetweenThePupilsLineAndTheCurveIsShadedWithTheError) {
+  // A line above the curve near the hive, below it farther away.
+  const std::string script = ToRuler + StartPoints + PointAtMouse(300, 160) + PointAtMouse(400, 200) +
+                             PointAtMouse(500, 275) + PointAtMouse(590, 250) + EndPoints +
+                             "key S\nuntil la courbe, confirmez\nwait 100\nsnap gap\nend\n";
+  const auto run = RunSociale({.script = script});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  const harness::Run::Picture gap = run.Snap("gap");
+  socialetest::WritePng(SnapshotPath("curve_gap"), gap);
+  // Solid light cyan where the pupil's line runs above the curve, dotted yellow where it runs below.
+  EXPECT_GT(CountColour(gap, LightCyan, 300, 100, 420, 300), 800);
+  EXPECT_GT(CountColour(gap, Yellow, 450, 230, 600, 290), 200);
+  const int shown = FindLine(run, "text", "% d'erreur");
+  ASSERT_GE(shown, 0);
+  EXPECT_EQ(FindLine(run, "text", "\t0% d'erreur"), -1);
+}
+
+TEST(DistanceCurve, TheFiftyFirstPointIsRefusedUntilOneIsTakenAway) {
+  std::string points;
+  for (int i = 0; i < 51; ++i) points += PointAtMouse(305 + 5 * i, 120 + (i % 7) * 20);
+  const std::string script = ToRuler + StartPoints + points + "until 50 points au plus\nwait 200\nsnap full\nkey SPACE\n" +
+                             PointAtMouse(305, 120) + PointAtMouse(560, 260) + EndPoints +
+                             "key S\nuntil la courbe, confirmez\nwait 100\nend\n";
+  const auto run = RunSociale({.script = script});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  // Told once; after one point is taken away, another one is placed, and the curve compares 50 points.
+  int told = 0;
+  for (int at = FindLine(run, "text", "50 points au plus"); at >= 0; at = FindLine(run, "text", "50 points au plus", at + 1))
+    ++told;
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(CountColour(run.Snap("full"), Yellow, 555, 125, 561, 131), 0);
+  EXPECT_GE(FindLine(run, "text", "% d'erreur"), 0);
+}
+
+// A seed whose first number drawn asks for a flower at 2.3 km (the reading draws its ten distances
+// first of all): Random(50) gives the high part of the next seed x 50 (dos.h).
+uint32_t SeedAsking2Point3Km() {
+  for (uint32_t s = 1;; ++s)
+    if (((static_cast<uint64_t>(s * 1664525u + 1013904223u) * 50) >> 32) == 20) return s;
+}
+
+TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFillInText) {
+  const std::string script =
+      ToRuler + "key S\nuntil la courbe, confirmez\nwait 100\nkey O\nuntil km?\nwait 200\nsnap question\n"
+      // 2.3 km: 6.12 turns, 4.2 is out of the 30 %, 4.3 within.
+      "type 4.2\nkey ENTER\nuntil Echecs:1\ntype 4.3\nkey ENTER\nuntil Succ\n"
+      // Twice wrong: the answer and the right one, until a key.
+      "wait 2000\ntype 0\nkey ENTER\nuntil Echecs:2\ntype 0\nkey ENTER\nuntil En fait\nwait 1000\nsnap corrected\n"
+      "key SPACE\n"
+      // Not a number: not judged, the same question stays; S offers the second half.
+      "wait 200\ntype 2X\nkey ENTER\nwait 300\nkey S\nuntil de la lecture de\nwait 100\nkey O\n"
+      "until Quelle distance\nwait 200\nsnap distance\ntype 9\nkey ENTER\nuntil Echecs:4\ntype 9\nkey ENTER\n"
+      "until En fait\nwait 1000\nkey SPACE\nwait 200\nkey S\nuntil trous sur\nwait 100\nkey O\nuntil quitter\nend\n";
+  const auto run = RunSociale({.script = script, .env = {{"APIVOL_SEED", std::to_string(SeedAsking2Point3Km())}}});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  ASSERT_TRUE(run.Shows("2.3 km?")) << "the first question is drawn first after the start";
+  const int wrong = FindLine(run, "text", "Echecs:1"), right = FindLine(run, "text", "Succès:1");
+  ASSERT_GE(wrong, 0);
+  EXPECT_GT(right, wrong);
+  EXPECT_TRUE(run.Shows("Répondu:0 t."));
+  // Not judged: the third failure is the first of the second half.
+  const int second = FindLine(run, "text", "Quelle distance");
+  const int third = FindLine(run, "text", "Echecs:3");
+  const int fourth = FindLine(run, "text", "Echecs:4");
+  EXPECT_LT(third, second);
+  EXPECT_GT(fourth, second);
+  EXPECT_TRUE(run.Shows("Répondu:9 km"));
+  EXPECT_GE(FindLine(run, "text", " km", FindLine(run, "text", "En fait ", second)), 0);
+  socialetest::WritePng(SnapshotPath("curve_reading"), run.Snap("corrected"));
+  // The fill-in text on the curve in the exercise runner.
+  bool ranFillIn = false;
+  for (const auto& e : run.Events("exec")) ranFillIn |= e.size() >= 2 && e[1].find("INTCOURB.EXO") != std::string::npos;
+  EXPECT_TRUE(ranFillIn);
+}
+
+}  // namespace
