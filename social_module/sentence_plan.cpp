@@ -1,0 +1,54 @@
+// The plan round the hive and the verdicts of the sentence exercises.
+#include "sentence_plan.h"
+
+#include <string>
+
+#include "background_stack.h"
+#include "cp437.h"
+#include "crt.h"
+#include "flights.h"
+#include "graph.h"
+#include "key_waits.h"
+#include "kit_math.h"
+#include "kit_state.h"
+#include "menus.h"
+#include "panel_text.h"
+#include "text_boxes.h"
+
+namespace {
+constexpr int RingPixels = 13, Rings = 12;
+
+// A labelled box at a screen position, which DrawTextBox takes in design coordinates.
+void LabelAt(int x, int y, std::string_view text, uint8_t textClr, uint8_t fillClr, uint8_t frameClr, bool shadow) {
+  DrawTextBox(static_cast<int>(Round(x / XScale)), static_cast<int>(Round(y / YScale)), text, textClr, fillClr,
+              frameClr, shadow, false);
+}
+}  // namespace
+
+void DrawPlan() {
+  for (int i = 1; i <= Rings; ++i) {
+    SetColor(i % 5 == 0 ? ClrWhite : ClrYellow);
+    Ellipse(HiveX, HiveY, 0, 360, RingPixels * i, static_cast<int>(Round(RingPixels * i * Aspect)));
+  }
+  const int half = RingPixels * Rings, r = static_cast<int>(Round(half * Aspect));
+  Line(HiveX - half, HiveY, HiveX + half, HiveY);
+  Line(HiveX, HiveY - r, HiveX, HiveY + r);
+  DrawHive(HiveX, HiveY, false);
+  LabelAt(HiveX, HiveY - r, "Nord", ClrYellow, ClrBlue, ClrLightCyan, true);
+  LabelAt(HiveX + half - 20, HiveY, "Est", ClrYellow, ClrBlue, ClrLightCyan, true);
+  LabelAt(HiveX + 73, HiveY - r - 15, "Gradué en km"_cp, ClrWhite, ClrMagenta, ClrLightCyan, false);
+}
+
+void FlashMessage(std::string_view text, bool waitKey, int x, int y) {
+  // An invisible panel as wide as the verdict keeps what lies under it.
+  RunPanel(MakePanelText({"1" + std::string(text.size(), ' ')}),
+           {.x = x - 5, .y = y - 10, .titleClr = ClrBlack, .itemClr = ClrBlack, .fillClr = ClrBlack, .saveBg = true});
+  for (int times = 1; times <= 4; ++times) {
+    DrawTextBox(x, y, text, ClrYellow, ClrRed, ClrWhite, false, false);
+    Delay(450);
+    if (times == 4 && waitKey) WaitKeyOrClick();
+    DrawTextBox(x, y, text, ClrBlack, ClrBlack, ClrBlack, false, false);
+    Delay(20);
+  }
+  RestoreBackground();
+}

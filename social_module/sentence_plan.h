@@ -1,0 +1,10 @@
+// The graduated plan of "Indiquer une position" and the blinking verdict of the sentence exercises.
+#pragma once
+#include <string_view>
+
+// Twelve rings round the hive, one a kilometre (every fifth in white), the East-West and North-South
+// axes, the hive, and the labels "Nord", "Est" and "Gradué en km".
+void DrawPlan();
+// Blinks `text` four times at the verdict place (design x, y), then puts back what was under it; with
+// waitKey the fourth showing stays until a key or a click.
+void FlashMessage(std::string_view text, bool waitKey, int x, int y);
