@@ -30,8 +30,9 @@ SocialeArguments ReadSocialeArguments(const std::vector<std::string>& args) {
   a.dataPath = ".\\";
   if (!args.empty()) {
     if (args[0] == "a" || args[0] == "A") a.mode = "A";
-    // A directory typed without its final '\' still names the directory.
-    else a.dataPath = DataDirectory(args[0]);
+    // A directory typed without its final '\' still names the directory; an empty one is the
+    // current directory.
+    else if (!args[0].empty()) a.dataPath = DataDirectory(args[0]);
   }
   if (args.size() == 2) a.mode = Upper(args[1]);
   return a;

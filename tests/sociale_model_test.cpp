@@ -2,12 +2,16 @@
 // the hour label, the chart, the command line, the calibration's arithmetic and the launcher text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include <string>
 #include <vector>
 
 #include "dance_chart.h"
 #include "dance_model.h"
 #include "flights.h"
+#include "harness.h"
 #include "kit_state.h"
 #include "sociale_start.h"
 #include "terrain.h"
@@ -121,7 +125,7 @@ TEST(SocialeCommandLine, DataDirectoryAndMode) {
   for (const Case& c : {Case{{}, ".\\", ""}, Case{{"a"}, ".\\", "A"}, Case{{"A"}, ".\\", "A"},
                         Case{{"C:\\X\\", "A"}, "C:\\X\\", "A"}, Case{{"C:\\X\\"}, "C:\\X\\", ""},
                         Case{{"C:\\X\\", "a", "b"}, "C:\\X\\", ""}, Case{{"C:\\X\\", "ab"}, "C:\\X\\", "AB"},
-                        Case{{"C:\\X"}, "C:\\X\\", ""}, Case{{"A:"}, "A:", ""}}) {
+                        Case{{"C:\\X"}, "C:\\X\\", ""}, Case{{"A:"}, "A:", ""}, Case{{""}, ".\\", ""}}) {
     const SocialeArguments a = ReadSocialeArguments(c.args);
     EXPECT_EQ(a.dataPath.view(), c.path) << c.args.size();
     EXPECT_EQ(a.mode.view(), c.mode) << c.args.size();
@@ -152,6 +156,60 @@ TEST(SocialeCalibration, ATimingWordNeverMeasuredGivesTheNormalPace) {
 TEST(SocialeLauncher, TextIsExact) {
   EXPECT_EQ(LauncherText("C:\\X\\"), "@echo off\r\nCLS\r\nC:\\X\\APIVOL.EXE C:\\X\\\r\n");
   EXPECT_EQ(LauncherText(".\\"), "@echo off\r\nCLS\r\n.\\APIVOL.EXE .\\\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The flight writer on the dances' scenario changed by `edit`: its exit status and what it said.
+struct Written {
+  int status;
+  std::string message;
+};
+Written WriteDances(const std::function<void(std::string&)>& edit) {
+  std::string text = harness::ReadFile(harness::SourcePath("data/flights/dirtout.txt"));
+  edit(text);
+  const std::string dir = harness::TempDir("dirtout");
+  harness::WriteFile(dir + "/dirtout.txt", text);
+  const std::string command =
+      std::string(MAKE_FLIGHTS) + " " + dir + "/dirtout.txt " + dir + "/dirtout.bin 2> " + dir + "/err.txt";
+  const int status = std::system(command.c_str());
+  return {status, harness::ReadFile(dir + "/err.txt")};
+}
+
+// The bee line of the record of sector k.
+size_t BeeLineOf(const std::string& text, int k) {
+  const size_t at = text.find(k == 16 ? std::string("# the round dance") : "# sector " + std::to_string(k) + ":");
+  return text.find("bee ", at);
+}
+
+TEST(SocialeDances, TheWriterChecksEachRunAgainstItsSector) {
+  EXPECT_EQ(WriteDances([](std::string&) {}).status, 0);
+  // The recordings of sectors 0 and 4 swapped: the run of record 0 points straight up.
+  const Written swapped = WriteDances([](std::string& t) {
+    const size_t a = BeeLineOf(t, 0), b = BeeLineOf(t, 4);
+    const size_t ae = t.find('\n', a), be = t.find('\n', b);
+    const std::string first = t.substr(a, ae - a), second = t.substr(b, be - b);
+    t.replace(b, be - b, first);
+    t.replace(a, ae - a, second);
+  });
+  EXPECT_NE(swapped.status, 0);
+  EXPECT_NE(swapped.message.find("danse 0 : la course pointe dans le secteur 4"), std::string::npos) << swapped.message;
+  // A dance whose return loops stay on one side of the run is no figure of eight.
+  const Written oneSided = WriteDances([](std::string& t) {
+    const size_t a = BeeLineOf(t, 0), e = t.find('\n', a);
+    t.replace(a, e - a, "bee 78,152 100,152 122,152 116,139 100,133 84,139 78,152 100,152 122,152 116,139 100,133 84,139 78,152");
+  });
+  EXPECT_NE(oneSided.status, 0);
+  EXPECT_NE(oneSided.message.find("huit"), std::string::npos) << oneSided.message;
+  // Off the comb.
+  const Written off = WriteDances([](std::string& t) {
+    const size_t a = BeeLineOf(t, 16), e = t.find('\n', a);
+    t.replace(a, e - a, "bee 10,10 20,10 10,10");
+  });
+  EXPECT_NE(off.status, 0);
+  EXPECT_NE(off.message.find("sort du rayon"), std::string::npos) << off.message;
 }
 
 }  // namespace
