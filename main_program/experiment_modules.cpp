@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "background_stack.h"
 #include "box_test.h"
 #include "confirm.h"
 #include "cp437.h"
@@ -75,10 +76,10 @@ const Module SmellSight = {
      {"Dresser expérimenter"_cp, "", "", [] { RunBoxTest("OV"); }},
      {"Donner les résultats"_cp, "RESODVUE.EXO", "", nullptr},
      {"Conclure"_cp, "FINODVUE.EXO", "", nullptr}},
-    [] { SavedCount = 0; },
+    ForgetBackgrounds,
     Nothing,
     Nothing,
-    [] { SavedCount = 0; }};
+    ForgetBackgrounds};
 
 const Module Sight = {
     "EXPERIENCES SUR LA VUE",

@@ -66,12 +66,17 @@ TEST(BoxTestBench, PaintedBoxThatSmelledAloneDrawsTheBeesTwiceAndTwoScentsUndoIt
   const harness::Run run = Play(ToExperiments(false) + IntoModule(3) + IntoStep(3) +
                                 Bench(6).Paint(3).Place(3).Release().Release().Move(3, 1).Release().Place(4)
                                     .Release().Release().Leave().script +
+                                BackInModule + "key ENTER\n" +
+                                Bench(6).Paint(3).Place(3).Release().Release().Paint(1).Release().Leave().script +
                                 BackInModule);
   EXPECT_EQ(run.exitCode, 124) << run.stderrText;
   // The jasmine in the painted box 3; again (the bees trained to it); box 3 moved to position 1 with
-  // its paint; jasmine also in box 4: two boxes smell, the bees follow the smell again.
-  EXPECT_EQ(FlightsPlayed(run), (Names{"R73.bin", "R633.bin", "R611.bin", "R741.bin", "R741.bin"}));
-  EXPECT_EQ(TextsOf(run, "VUE OU ODORAT").size(), 1u);
+  // its paint; jasmine also in box 4: two boxes smell, the bees follow the smell again. Then, trained
+  // anew, the paint taken to box 1 away from the jasmine of box 3: the flight of the paint at 1 and
+  // the scent at 3.
+  EXPECT_EQ(FlightsPlayed(run), (Names{"R73.bin", "R633.bin", "R611.bin", "R741.bin", "R741.bin", "R73.bin",
+                                       "R633.bin", "R613.bin"}));
+  EXPECT_EQ(TextsOf(run, "VUE OU ODORAT").size(), 2u);
 }
 
 TEST(BoxTestBench, BeesWithoutAntennaeWanderOnceTheyKnewTheMintAndStillFindTheBluePaper) {

@@ -5,12 +5,15 @@
 //   R7            no bee finds anything: every bee comes back without landing on a box;
 //   R7 p q...     most bees land on position p (the bait), at least one on each other position named
 //                 (a box that still smells), none elsewhere;
-//   R6 p ...      the bees trained to a colour or a paint: every bee that lands lands on position p,
-//                 whatever else the name holds, and most of them do;
+//   R6 p [q]      the bees trained to a colour or a paint (p its position, q the one box that smells):
+//                 most bees land, all on the same box; with q other than p, the paint draws them from
+//                 afar and the scent decides near the boxes: each flies up in front of p, then turns
+//                 to q and lands there; otherwise they land on p;
 //   hesit         bees without antennae wander about and land nowhere.
 // A bee lands on a position when a waypoint puts the bee's image inside that box's front face and
 // over that paper on every display; any other waypoint must keep the bee clear of every box and paper.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -77,8 +80,12 @@ Bench BenchOn(const Display& d) {
 
 // Where a waypoint puts the bee on one display: the position (1..4) it lands on, 0 clear of every box
 // and paper, -1 neither (touching a box without being on it).
+Point OnScreen(const Bench& b, Point p) {
+  return {static_cast<int>(Round(p.x * b.fieldX)), static_cast<int>(Round(p.y * b.fieldY))};
+}
+
 int PlaceOn(const Bench& b, Point p) {
-  const int x = static_cast<int>(Round(p.x * b.fieldX)), y = static_cast<int>(Round(p.y * b.fieldY));
+  const auto [x, y] = OnScreen(b, p);
   const Rect image{x, y, x + 8, y + 8};
   for (int j = 0; j < 4; ++j) {
     const Rect& f = b.front[j];
@@ -90,6 +97,13 @@ int PlaceOn(const Bench& b, Point p) {
   for (int j = 0; j < 4; ++j)
     if (b.footprint[j].Meets(image)) return -1;
   return 0;
+}
+
+// A bee clear of the boxes just below the one at position j + 1, within its width: in front of it.
+bool InFrontOf(const Bench& b, Point p, int j) {
+  const auto [x, y] = OnScreen(b, p);
+  const Rect& f = b.footprint[j];
+  return b.front[j].x1 <= x && x + 8 <= b.front[j].x2 && f.y2 < y && y <= f.y2 + (b.maxY + 1) / 8;
 }
 
 std::string Where(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -126,6 +140,9 @@ void CheckBench(const Scenario& s) {
   std::vector<Bench> benches;
   for (const Display& d : Displays) benches.push_back(BenchOn(d));
   int landed[5] = {};
+  // Per bee: whether it passed in front of each position before it landed.
+  std::vector<std::array<bool, 4>> inFront(r.bees.size(), {false, false, false, false});
+  std::vector<int> landedOn(r.bees.size(), 0);
   for (size_t bee = 0; bee < r.bees.size(); ++bee) {
     const auto& tour = r.bees[bee];
     const std::string who = "abeille " + std::to_string(bee) + " : ";
@@ -149,8 +166,14 @@ void CheckBench(const Scenario& s) {
         if (on && on != place) Fail(path, r.line, who + "une abeille se pose sur une seule boîte");
         on = place;
       }
+      for (int j = 0; j < 4 && !on; ++j) {
+        bool front = true;
+        for (const Bench& b : benches) front = front && InFrontOf(b, p, j);
+        inFront[bee][j] = inFront[bee][j] || front;
+      }
     }
     ++landed[on];
+    landedOn[bee] = on;
   }
   if (PlaceOn(benches[0], hive) != 0) Fail(path, r.line, "la ruche est sur une boîte");
 
@@ -163,9 +186,15 @@ void CheckBench(const Scenario& s) {
   }
   const int main = named[0];
   if (trained) {
+    const int target = named.back();
     for (int p = 1; p <= 4; ++p)
-      if (p != main && landed[p]) fail("les abeilles dressées ne doivent aller qu'à la boîte " + std::to_string(main));
-    if (2 * landed[main] <= bees) fail("la plupart des abeilles doivent aller à la boîte " + std::to_string(main));
+      if (p != target && landed[p])
+        fail("les abeilles dressées ne doivent se poser que sur la boîte " + std::to_string(target));
+    if (2 * landed[target] <= bees) fail("la plupart des abeilles doivent se poser sur la boîte " + std::to_string(target));
+    if (target != main)
+      for (size_t bee = 0; bee < r.bees.size(); ++bee)
+        if (landedOn[bee] && !inFront[bee][main - 1])
+          fail("l'abeille " + std::to_string(bee) + " vole d'abord devant la boîte peinte " + std::to_string(main));
     return;
   }
   for (int p = 1; p <= 4; ++p) {
