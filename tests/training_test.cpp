@@ -91,7 +91,9 @@ TEST(Training, FiveStepsInTheRightOrderTrainTheBees) {
   // Back in the smell module's menu, drawn again; the bench then finds the bees trained (untrained
   // bees would play R7 whatever the bait).
   EXPECT_EQ(TextsOf(run, "EXPERIENCES SUR L'ODORAT").size(), 2u);
-  EXPECT_GE(apivoltest::Find(run, "open", "\\R71.bin"), 0);
+  const auto opens = run.Events("open");
+  ASSERT_FALSE(opens.empty());
+  EXPECT_TRUE(opens.back().at(0).ends_with("\\R71.bin") && opens.back().at(2) == "ok") << opens.back().at(0);
 }
 
 TEST(Training, RefusedWordsTakenBackWordsAndAStepBackToTheFirstStage) {
