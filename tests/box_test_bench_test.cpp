@@ -167,9 +167,12 @@ INSTANTIATE_TEST_SUITE_P(Displays, BoxTestScreens,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A release on EGA watched in a series of snapshots: the bees land on box 2, where the rose is, and
-// never on box 4.
+// never on boxes 1 and 4.
 TEST(BoxTestBench, BeesOfAReleaseLandOnTheBoxOfTheBait) {
-  std::string script = ToExperiments(true) + IntoModule(1) + IntoStep(4) + Bench().Place(2).Item(5).script;
+  // The rose put on box 2 with a click on it (a click on a box answers its number).
+  Bench bench;
+  bench.Item(1).script += "until placer?\nclick left 240 100\n";
+  std::string script = ToExperiments(true) + IntoModule(1) + IntoStep(4) + bench.Item(5).script;
   const int shots = 8;
   for (int i = 0; i < shots; ++i) script += "wait 700\nsnap fly" + std::to_string(i) + "\n";
   const harness::Run run = RunApivol({.script = script + "key SPACE\nuntil Abandon\nend\n"});
