@@ -1,8 +1,6 @@
 // The four-box bench: its modes, its set-up and its menu loop.
 #include "box_test.h"
 
-#include <string>
-
 #include "background_stack.h"
 #include "box_test_actions.h"
 #include "box_test_panels.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "apivol_state.h"
 #include "box_test_rules.h"
 #include "display_setup.h"
 #include "dos.h"
