@@ -17,6 +17,7 @@
 #include "cp437.h"
 #include "private/machine_services.h"
 #include "private/printer.h"
+#include "user_dir.h"
 
 uint8_t FileMode = 2;
 
@@ -236,7 +237,7 @@ void Reset(DosFile& f, uint16_t recSize) {
     TraceOpen(f, write, 0);
     return;
   }
-  const std::string host = HostPath(f.name);
+  const std::string host = userdir::ForReading(HostPath(f.name));
   int code = 0;
   int fd = -1;
   if (host.empty()) {
@@ -270,7 +271,7 @@ void Rewrite(DosFile& f, uint16_t recSize) {
     TraceOpen(f, true, 0);
     return;
   }
-  const std::string host = HostPath(f.name);
+  const std::string host = userdir::ForWriting(HostPath(f.name));
   const int code = host.empty() ? ErrPathNotFound : OpenBeside(f, host);
   TraceOpen(f, true, code);
   if (code) {
@@ -389,7 +390,7 @@ void Erase(DosFile& f) {
     Fail(f, ErrAccessDenied);
     return;
   }
-  const std::string host = HostPath(f.name);
+  const std::string host = userdir::ForReading(HostPath(f.name));
   struct stat st {};
   int code = 0;
   if (host.empty()) code = ErrPathNotFound;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "private/machine_services.h"
+#include "user_dir.h"
 
 #ifndef APIVOL_FONT8_DEFAULT
 #define APIVOL_FONT8_DEFAULT "/usr/share/consolefonts/Uni2-VGA8.psf.gz"
@@ -134,7 +135,7 @@ void ReadSettings(Settings& s) {
   std::string printerPath;
   if (!printer) {
     char cwd[PathCapacity];
-    printerPath = std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/LPT1.PRN";
+    printerPath = userdir::ForWriting(std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/LPT1.PRN");
   } else if (std::strcmp(printer, "none") != 0) {
     printerPath = printer;
     if (printerPath[0] != '/') {

@@ -1,12 +1,10 @@
-// exercise_check [--nom NOM] FICHIER...: checks questionnaires (.QCM) and fill-in texts (.EXO).
-// Prints one line per fault, "NOM:LIGNE: erreur : ..." or "NOM:LIGNE: avertissement : ...", and
-// ends with 1 when some file has an error, 2 when a file cannot be read.
+// The checker's report on one exercise file: the line ends, the 4000-byte limit of the runner's
+// read, then the checks of its kind, one line per fault in the order of the file.
 #include "exercise_check.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "cp437.h"
@@ -40,27 +38,18 @@ void CheckLineEnds(const CheckedFile& f, int size) {
     ReportError(LineOf(f, firstLf), "saut de ligne (LF) sans retour chariot (CR) : chaque ligne doit finir par CR LF" + more(loneLf));
 }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  std::string end = s.substr(s.size() - tail.size());
+}  // namespace
+
+ExerciseKind KindOfName(const std::string& name) {
+  if (name.size() < 4) return ExerciseKind::Unknown;
+  std::string end = name.substr(name.size() - 4);
   std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::toupper(c); });
-  return end == tail;
+  if (end == ".QCM") return ExerciseKind::Questionnaire;
+  if (end == ".EXO") return ExerciseKind::FillIn;
+  return ExerciseKind::Unknown;
 }
 
-int CheckOne(const std::string& path, const std::string& shownName) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cout << shownName << ": erreur : impossible de lire le fichier\n";
-    return 2;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  const std::string bytes = s.str();
-  const bool questionnaire = EndsWith(path, ".QCM"), fillIn = EndsWith(path, ".EXO");
-  if (!questionnaire && !fillIn) {
-    std::cout << shownName << ": erreur : le nom doit finir par .QCM (questionnaire) ou .EXO (texte à trous)\n";
-    return 2;
-  }
+int CheckExercise(const std::string& bytes, ExerciseKind kind, const std::string& shownName) {
   // The runner reads at most 4000 bytes and puts ' ' and '@' after them.
   static uint8_t text[MaxBytes + 3];
   const int size = static_cast<int>(std::min<size_t>(bytes.size(), MaxBytes));
@@ -73,7 +62,7 @@ int CheckOne(const std::string& path, const std::string& shownName) {
     ReportError(LineOf(f, size), "le fichier fait " + std::to_string(bytes.size()) +
                                      " octets : le programme n'en lit que 4000, la suite (à partir de cette ligne) est perdue");
   CheckLineEnds(f, size);
-  if (questionnaire) CheckQuestionnaire(f);
+  if (kind == ExerciseKind::Questionnaire) CheckQuestionnaire(f);
   else CheckFillIn(f);
   std::stable_sort(Findings.begin(), Findings.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
   int errors = 0, warnings = 0;
@@ -85,8 +74,6 @@ int CheckOne(const std::string& path, const std::string& shownName) {
     std::cout << shownName << " : " << errors << " erreur(s), " << warnings << " avertissement(s)\n";
   return errors > 0 ? 1 : 0;
 }
-
-}  // namespace
 
 void ReportError(int line, const std::string& what) { Findings.push_back({line, true, what}); }
 void ReportWarning(int line, const std::string& what) { Findings.push_back({line, false, what}); }
@@ -101,24 +88,4 @@ std::string Quote(const CheckedFile& f, int from, int to) {
   }
   if (raw.size() > 40) raw = raw.substr(0, 37) + "...";
   return "« " + cp437::ToUtf8Symbols(raw) + " »";
-}
-
-int main(int argc, char** argv) {
-  std::string shownName;
-  std::vector<std::string> files;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--nom" && i + 1 < argc) shownName = argv[++i];
-    else files.push_back(a);
-  }
-  if (files.empty()) {
-    std::cerr << "usage : exercise_check [--nom NOM] FICHIER.QCM|FICHIER.EXO...\n";
-    return 2;
-  }
-  int result = 0;
-  for (const std::string& file : files) {
-    const int r = CheckOne(file, shownName.empty() || files.size() > 1 ? file : shownName);
-    result = std::max(result, r);
-  }
-  return result;
 }

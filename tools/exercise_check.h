@@ -20,3 +20,12 @@ int LineOf(const CheckedFile& f, int pos);
 
 void CheckQuestionnaire(const CheckedFile& f);
 void CheckFillIn(const CheckedFile& f);
+
+// The kind of an exercise file, by the end of its name (in any case).
+enum class ExerciseKind { Unknown, Questionnaire, FillIn };
+ExerciseKind KindOfName(const std::string& name);
+
+// Checks the bytes of a questionnaire or fill-in text file as the runner reads them. Prints one line
+// per fault on the standard output, "NOM:LIGNE: erreur : ..." or "NOM:LIGNE: avertissement : ...",
+// then a summary line when there is any; 1 when there is an error, else 0.
+int CheckExercise(const std::string& bytes, ExerciseKind kind, const std::string& shownName);

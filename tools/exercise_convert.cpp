@@ -1,20 +1,58 @@
-// exercise_convert SOURCE DESTINATION: writes an exercise source (UTF-8, LF line ends) as the file
-// the runner reads (code page 437, CR LF line ends).
+// The exercise-file converter, convertir_exercice SOURCE [FICHIER]: turns an exercise written in a
+// text editor (UTF-8, LF or CR LF line ends) into the file the runner reads (code page 437, CR LF
+// line ends) and checks it in the same step, as verifier_exercice does. Without FICHIER the source
+// itself is replaced by its converted form.
+//
+// Nothing is written when a character has no code page 437 byte, when the UTF-8 is broken or when
+// the check finds an error: each fault is reported with its line ("SOURCE:LIGNE: erreur : ...") and
+// the program ends with 1 (2 when a file cannot be read or written). Warnings are reported and the
+// file is written. The lines of the converted file are those of the source, so line numbers agree.
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
+#include "exercise_check.h"
 #include "exercise_source.h"
 
+namespace {
+
+// Writes `bytes` beside `path` and renames it over `path`, so that a source converted in place is
+// never left half written.
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  const std::string temp = path + ".conversion-" + std::to_string(getpid());
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage : exercise_convert SOURCE DESTINATION\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage : convertir_exercice SOURCE [FICHIER.QCM|FICHIER.EXO]\n"
+                 "  SOURCE : le texte écrit dans un éditeur (UTF-8) ; sans FICHIER, SOURCE est remplacé\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
+  const std::string source = argv[1];
+  const std::string destination = argc == 3 ? argv[2] : source;
+  std::ifstream in(source, std::ios::binary);
   if (!in) {
-    std::cerr << argv[1] << " : impossible de lire le fichier\n";
+    std::cerr << source << " : impossible de lire le fichier\n";
     return 2;
   }
   std::ostringstream text;
@@ -22,14 +60,19 @@ int main(int argc, char** argv) {
   std::string bytes;
   SourceFault fault;
   if (!ExerciseFromSource(text.str(), bytes, fault)) {
-    std::cerr << argv[1] << ":" << fault.line << ": erreur : " << fault.what << "\n";
+    std::cerr << source << ":" << fault.line << ": erreur : " << fault.what << "\n";
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    std::cerr << argv[2] << " : impossible d'écrire le fichier\n";
+  const ExerciseKind kind = KindOfName(destination);
+  if (kind == ExerciseKind::Unknown) {
+    std::cout << destination << " : avertissement : le nom ne finit ni par .QCM ni par .EXO : le fichier est "
+                                "converti sans être vérifié, et le programme d'exercices ne le proposera pas\n";
+  } else if (CheckExercise(bytes, kind, source) != 0) {
+    std::cout << destination << " : non écrit, corrigez d'abord " << source << "\n";
+    return 1;
+  }
+  if (!WriteWhole(destination, bytes)) {
+    std::cerr << destination << " : impossible d'écrire le fichier\n";
     return 2;
   }
   return 0;
