@@ -35,7 +35,7 @@ void Pause(int units) {
   }
 }
 
-uint16_t MeasuredTiming() { return TimingWord > MaxMeasuredTiming ? 0 : TimingWord; }
+uint16_t MeasuredTiming() { return ConfigRecord[CfgRecalibrate] == '#' ? 0 : TimingWord; }
 
 int StepDelay(double speed) {
   return static_cast<int>(Round(Round((25000.0 / speed - MeasuredTiming() / 10.0) / 80.0) * SpeedFactor));

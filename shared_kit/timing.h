@@ -11,9 +11,9 @@ void Pause(int units);
 // drawing time (MeasuredTiming / 10) taken off.
 int StepDelay(double speed);
 
-// The largest TimingWord that a calibration stores: under a minute of hundredths, divided by 3.
-constexpr uint16_t MaxMeasuredTiming = 5999 / 3;
-// TimingWord as a measured drawing time. A larger value was never measured (before the first
-// calibration, par_ab.dat holds there what adapte's option text "/C" left, 12099) and counts as 0,
-// so that the flights play at their normal pace rather than with no delay at all.
+// TimingWord as the machine's measured drawing time. While a calibration is pending (byte 99 of
+// par_ab.dat is '#', as adapte leaves it until sociale has measured the machine) the timing bytes
+// are no measurement of this machine (after a first adaptation they hold what adapte's option text
+// "/C" left, 12099) and count as 0, so that the flights play at their normal pace rather than with
+// no delay at all.
 uint16_t MeasuredTiming();

@@ -142,14 +142,18 @@ TEST(SocialeCalibration, ElapsedTimeCountsSecondsAndHundredthsOnly) {
 TEST(SocialeCalibration, ATimingWordNeverMeasuredGivesTheNormalPace) {
   SpeedFactor = 1;
   TimingWord = 0;
+  ConfigRecord[CfgRecalibrate] = 0;
   const int normal = StepDelay(100);
   EXPECT_EQ(normal, 3);
-  TimingWord = 12099;  // "/C", left by adapte's option text before the first calibration
+  // After adapte, before the calibration: "/C" in the timing bytes, '#' in byte 99.
+  TimingWord = 12099;
+  ConfigRecord[CfgRecalibrate] = '#';
   EXPECT_EQ(MeasuredTiming(), 0);
   EXPECT_EQ(StepDelay(100), normal);
-  TimingWord = MaxMeasuredTiming;
-  EXPECT_EQ(MeasuredTiming(), MaxMeasuredTiming);
+  // Measured: the drawing time is taken off.
   TimingWord = 1000;
+  ConfigRecord[CfgRecalibrate] = 0;
+  EXPECT_EQ(MeasuredTiming(), 1000);
   EXPECT_EQ(StepDelay(100), 2);
 }
 
