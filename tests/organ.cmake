@@ -1,8 +1,10 @@
-# The organ outlines of the morphology module: the inside test, the cutting of names, and the five
-# labelled drawings of the package with their outlines, checked and pictured in process.
+# The organ outlines of the morphology module: the inside test, the cutting of names, the drawing
+# writer's organ files and the sources it refuses, and the five labelled drawings of the package with
+# their outlines, checked and pictured in process.
 apivol_test(organ_test
   ${CMAKE_CURRENT_SOURCE_DIR}/organ_outline_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/organ_plates_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/organ_writer_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/graphics_fixture.cpp
   ${CMAKE_SOURCE_DIR}/main_program/organ_outline.cpp
   ${CMAKE_SOURCE_DIR}/main_program/organ_name.cpp
@@ -11,6 +13,7 @@ apivol_test(organ_test
   ${CMAKE_SOURCE_DIR}/main_program/vector_drawing.cpp)
 target_include_directories(organ_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program)
 target_link_libraries(organ_test PRIVATE kit)
-add_dependencies(organ_test drawing_data)
+add_dependencies(organ_test drawing_data make_drawing)
+target_compile_definitions(organ_test PRIVATE MAKE_DRAWING="$<TARGET_FILE:make_drawing>")
 # The pictures of the drawings with their outlines, kept after the run to be looked at.
 target_compile_definitions(organ_test PRIVATE APIVOL_PICTURES="${CMAKE_BINARY_DIR}/pictures")
