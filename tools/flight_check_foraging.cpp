@@ -80,8 +80,9 @@ void CheckOrder(const Scenario& s, const Record& r, size_t b, double scale) {
   }
 }
 
-// Seven bees of five legs, hive, four flowers of their species, hive; every flower inside the field;
-// on every display no two flowers share a pixel of their hit boxes and none shares one with the hive.
+// Seven bees of five legs, hive, four flowers of their species, hive; every flower inside the field
+// and clear of the hive's drawing; on every display no two flowers share a pixel of their hit boxes
+// and none shares one with the hive's.
 void CheckForaging(const Scenario& s) {
   const std::string& path = s.path;
   if (s.checkArgs.size() != 3) Fail(path, s.checkLine, "check foraging X0 Y0 ÉCHELLE attendu");
@@ -99,6 +100,9 @@ void CheckForaging(const Scenario& s) {
     for (int j = 1; j <= 4; ++j) {
       if (tour[j].x < 20 || tour[j].x > 300 || tour[j].y < 10 || tour[j].y > 178)
         Fail(path, r.line, "une fleur sort du terrain : " + Place(tour[j]));
+      // Clear of the hive as it is drawn, at file (4, 100).
+      if (tour[j].x < 25 && tour[j].y > 80 && tour[j].y < 115)
+        Fail(path, r.line, "une fleur dans la ruche : " + Place(tour[j]));
       flowers.push_back(tour[j]);
     }
     CheckOrder(s, r, b, scale);
