@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "graph.h"
+#include "kit_state.h"
 
 namespace {
 void RemoveFirst(std::string& s, char c) {
@@ -24,7 +25,7 @@ void DrawMarkedText(int x, int y, std::string_view text) {
   const uint16_t colour = GetColor();
   const std::string shown = ShownText(text);
   if (Has(text, {&GreyMarker, 1})) SetColor(7);
-  if (!Has(text, {&NoRedMarker, 1}) && Has(shown, "QUITTER")) SetColor(12);
+  if (!Has(text, {&NoRedMarker, 1}) && Has(shown, "QUITTER")) SetColor(ClrLightRed);
   OutTextXY(x, y, shown);
   SetColor(colour);
 }

@@ -47,6 +47,14 @@ TEST(KitPanels, MarkersAreNeverDrawnAndChooseTheColour) {
   const auto after = r.values["ColourAfter"];
   ASSERT_EQ(after.size(), std::size(want));
   for (const auto& c : after) EXPECT_EQ(c, "14");  // the caller's colour comes back
+
+  // On the two-colour displays the quit word is drawn in the light red slot, which shows (1), never in
+  // 12, which those displays draw black.
+  for (const char* driver : {"7", "1"}) {
+    ProbeRun mono = RunProbe({.name = "markers", .env = {{"KIT_DRIVER", driver}}});
+    ASSERT_EQ(mono.run.exitCode, 0) << mono.run.stderrText;
+    EXPECT_EQ(mono.Texts().at(1).at(2), "1") << "driver " << driver;
+  }
 }
 
 TEST(KitPanels, HintLinesMakeTheirBracketedWordsClickable) {

@@ -85,7 +85,7 @@ TEST(KitSprites, CgaTakesTheLastFourInTwoColours) {
 }
 
 TEST(KitSprites, FontBitsMakeTheGlyphFromItsTopLeft) {
-  std::string font(300, '\0');  // a short file is accepted
+  std::string font(133 + 16 * 44, '\0');  // the header and the 44 glyphs, nothing more
   const uint8_t diagonal[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
   for (int r = 0; r < 8; ++r) {
     font[133 + 16 * 5 + 2 * r] = static_cast<char>(diagonal[r]);
@@ -97,9 +97,17 @@ TEST(KitSprites, FontBitsMakeTheGlyphFromItsTopLeft) {
   for (int i = 0; i < 8; ++i) want[9 * i] = 'f';  // (0, 1) to (7, 8)
   EXPECT_EQ(r.Value("Drawn.5"), want);
   EXPECT_EQ(r.Value("Stored.5"), want);
-  EXPECT_EQ(r.Value("Drawn.43"), std::string(64, '0'));  // beyond the short file
+  EXPECT_EQ(r.Value("Drawn.43"), std::string(64, '0'));  // a glyph of no bits
   // The bees' backgrounds are the black corner.
   EXPECT_EQ(r.Value("Background0"), "07000700" + std::string(64, '0'));
+}
+
+TEST(KitSprites, AFontCutShortStopsBeforeGraphicsNamingIt) {
+  // The last glyph must be in the file: a shorter one would give bees of nothing.
+  ProbeRun r = Glyphs(std::string(300, '\0'), {});
+  EXPECT_EQ(r.run.exitCode, 100);
+  EXPECT_NE(r.run.stderrText.find("figabz.bin"), std::string::npos) << r.run.stderrText;
+  for (const auto& m : r.run.Events("mode")) EXPECT_EQ(m[0].rfind("graphics", 0), std::string::npos) << m[0];
 }
 
 TEST(KitSprites, MissingFontStopsBeforeGraphics) {
