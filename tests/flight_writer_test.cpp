@@ -97,9 +97,9 @@ TEST(FlightWriter, BrokenScenariosAreRefused) {
   for (int i = 0; i < 25; ++i) longTour += " " + std::to_string(10 + i) + ",5";
   longTour += " 1,1";  // 27 points, 26 legs
   std::string swapped = harness::ReadFile(harness::SourcePath("data/flights/A7P5.txt"));
-  const std::string bee0 = "bee 1,97 20,43 60,55 ";
+  const std::string bee0 = "bee 1,97 20,43 64,50 ";
   ASSERT_NE(swapped.find(bee0), std::string::npos);
-  swapped.replace(swapped.find(bee0), bee0.size(), "bee 1,97 60,55 20,43 ");
+  swapped.replace(swapped.find(bee0), bee0.size(), "bee 1,97 64,50 20,43 ");
 
   struct Case {
     const char* name;
