@@ -47,12 +47,14 @@ install(DIRECTORY ${APIVO_DIR}/ DESTINATION lib/apivol USE_SOURCE_PERMISSIONS
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/apivol.sh DESTINATION bin RENAME apivol)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/apivol)
 
-# The menu entry names the launcher and the icon by their place in this installation.
-set(desktop_made ${CMAKE_BINARY_DIR}/packaging/apivol.desktop)
+# The menu entry names the launcher and the icon by their place in this installation (the prefix is
+# the one given to cmake --install).
 install(CODE "
   file(READ \"${CMAKE_CURRENT_LIST_DIR}/apivol.desktop.in\" entry)
   string(REPLACE \"@LAUNCHER@\" \"\${CMAKE_INSTALL_PREFIX}/bin/apivol\" entry \"\${entry}\")
   string(REPLACE \"@ICON@\" \"\${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/256x256/apps/apivol.png\" entry \"\${entry}\")
-  file(WRITE \"${desktop_made}\" \"\${entry}\")
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"${desktop_made}\")
+  set(desktop \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/apivol.desktop\")
+  message(STATUS \"Installing: \${desktop}\")
+  file(WRITE \"\${desktop}\" \"\${entry}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${desktop}\")
 ")
