@@ -295,3 +295,32 @@ TEST(SocialDance, FindTheFlowerByTheDirectionOfTheRunWithASecondChance) {
 }
 
 }  // namespace
+
+namespace {
+
+class SocialDanceOnDisplay : public ::testing::TestWithParam<std::string> {};
+
+// On the reduced displays: a chart answer with its counter (on CGA, the labels in a panel of their
+// own and the counters beside it), the way out, and a dance for a placed flower.
+TEST_P(SocialDanceOnDisplay, TheExercisesRunWithTheDisplaysOwnPictures) {
+  const std::string display = GetParam();
+  const harness::Run run = RunSociale(
+      {.script = ToSocialMenu + Choose(5) + "until Indiquez la danse\nwait 300\nkey ENTER\nwait 3000\nsnap score\n"
+                 "key ESC\nuntil Pour QUITTER\nkey O\nuntil EXPERIENCES SUR LA VIE SOCIALE\nwait 100\n"
+                 "key UP\nkey ENTER\nuntil ACTIONS\nwait 100\nkey ENTER\nuntil Placez la fleur\nwait 200\nkey UP\nkey UP\n"
+                 "key ENTER\nuntil Observez la danse\nwait 2000\nsnap dance\nkey SPACE\nuntil Placez la fleur\n"
+                 "wait 200\nkey ESC\nuntil ACTIONS\nwait 100\nkey ESC\nuntil Pour QUITTER\nkey O\n"
+                 "until EXPERIENCES SUR LA VIE SOCIALE\nwait 100\nkey ESC\nuntil Pour QUITTER\nkey O\n",
+       .config = Plain,
+       .display = display});
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(Count(run, "Succès:1") + Count(run, "Echecs:1"), 10u) << "one answer, blinked";
+  if (display == "cga") EXPECT_EQ(Count(run, "Succès") + Count(run, "Echecs"), 2u) << "the labels' panel";
+  for (const char* name : {"score", "dance"})
+    socialetest::WritePng(socialetest::SnapshotPath(display + "_" + name), run.Snap(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SocialDanceOnDisplay, ::testing::Values("cga", "hercules"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

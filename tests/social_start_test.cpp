@@ -3,6 +3,7 @@
 // and its leaving, and sociale started from APIVOL's experiments menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "apivol_fixture.h"
@@ -60,6 +61,14 @@ TEST(SocialStart, ArgumentsChooseTheDataDirectoryAndTheCalibration) {
   for (const auto& e : run.Events("open"))
     fromThere |= e.size() >= 3 && e[0] == i.dos + "\\dirtout.bin" && e[2] == "ok";
   EXPECT_TRUE(fromThere);
+
+  // APIVOL.BAT cannot be created (a directory holds its name): no launcher and no line about it.
+  const std::string blocked = harness::TempDir("sociale-blocked");
+  std::filesystem::create_directory(blocked + "/APIVOL.BAT");
+  run = RunSociale({.script = "until Appuyez\nwait 100\nkey SPACE\n", .args = {i.dos + "\\", "A"}, .workDir = blocked});
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_FALSE(run.Shows("Lancement depuis"));
+  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/APIVOL.BAT"));
 
   // The data directory alone: the menu, unless a recalibration is pending.
   run = RunSociale({.script = ToSocialMenu + "end\n", .args = {i.dos + "\\"}});

@@ -31,9 +31,11 @@ void CopyPackage(const std::string& to, const std::vector<std::string>& except) 
 const std::vector<std::string> MadeByTheStart = {"par_ab.dat", "ruche.map", "ronds.map", "APIVOL.BAT"};
 }  // namespace
 
-const Installation& Installed() {
-  static const Installation installation = [] {
-    Installation i;
+const Installation& Installed(const std::string& display) {
+  static std::map<std::string, Installation> made;
+  if (made.count(display)) return made.at(display);
+  Installation& i = made[display];
+  {
     i.dir = harness::TempDir("sociale-install");
     i.dos = DosText(i.dir);
     CopyPackage(i.dir, MadeByTheStart);
@@ -43,10 +45,10 @@ const Installation& Installed() {
     o.workDir = i.dir;
     // adapte's text screen, then the calibration's "Appuyez sur une touche".
     o.script = "key ENTER\nuntil Appuyez sur une touche\nsnap calibration\nwait 100\nkey SPACE\n";
+    o.env["APIVOL_DISPLAY"] = display;
     i.adaptation = harness::RunHeadless(o);
-    return i;
-  }();
-  return installation;
+  }
+  return i;
 }
 
 std::string InstallationWithout(const std::vector<std::string>& missing) {
@@ -62,7 +64,7 @@ std::string InstallationWithout(const std::vector<std::string>& missing) {
 }
 
 harness::Run RunSociale(const Start& s) {
-  const Installation& i = Installed();
+  const Installation& i = Installed(s.display);
   const std::string data = s.dataDir.empty() ? i.dir : s.dataDir;
   const std::string work = s.workDir.empty() ? harness::TempDir("sociale-run") : s.workDir;
   std::string config = harness::ReadFile(i.dir + "/par_ab.dat");
@@ -74,6 +76,7 @@ harness::Run RunSociale(const Start& s) {
   o.script = s.script;
   o.workDir = work;
   o.env = s.env;
+  o.env["APIVOL_DISPLAY"] = s.display;
   return harness::RunHeadless(o);
 }
 

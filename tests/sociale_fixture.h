@@ -15,8 +15,8 @@ struct Installation {
   std::string dos;            // the same as DOS text (C:\...)
   harness::Run adaptation;    // adapte /CARTE, then the calibration
 };
-// Made once per test program.
-const Installation& Installed();
+// Made once per test program and display ("vga", "cga", "hercules").
+const Installation& Installed(const std::string& display = "vga");
 
 // The DOS text of a host path (C:\\...).
 std::string DosText(const std::string& host);
@@ -31,6 +31,7 @@ struct Start {
   std::string dataDir = "";              // host path of the data directory ("" the installation)
   std::map<std::string, std::string> env = {};
   std::string workDir = "";              // the current directory ("" a fresh one)
+  std::string display = "vga";           // the display, and the installation adapted to it
 };
 // sociale from a fresh current directory that holds only par_ab.dat (so the pictures come from the
 // data directory).
