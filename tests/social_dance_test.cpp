@@ -233,49 +233,62 @@ TEST(SocialDance, DanceToInformCountsAnswersGivesASecondChanceAndShowsTheDance) 
     socialetest::WritePng(socialetest::SnapshotPath(std::string("inform_") + name), run.Snap(name));
 }
 
-TEST(SocialDance, FindTheFlowerByTheDirectionOfTheRunWithASecondChance) {
-  const std::string toDance = ToSocialMenu + Choose(6) + "until indique par cette danse.\n";
-  // First run: the first dance, watched long enough to see its run.
-  const harness::Run look = RunSociale({.script = toDance + Series("d", 45, 200) + "end\n", .config = Plain});
-  harness::Run::Picture trail;
-  const std::vector<Spot> bee = TrackBee(look, "d", 45, trail);
-  socialetest::WritePng(socialetest::SnapshotPath("find_dance"), trail);
-  ASSERT_GE(bee.size(), 40u) << look.stderrText;
-  // The middle of the dance, and the points of the run: those that pass near it.
+// Script lines that put the flower with the mouse at (x, y) and validate it.
+std::string PlaceWithMouse(int x, int y) {
+  return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\nclick left\n";
+}
+
+// Where a dance seen in a series of snapshots tells the flower to be, with the sun straight up, as
+// placing scripts: right (70 pixels from the hive along the run, in the sense the bee runs it) and
+// wrong (the other way). The round dance has no run: beside the hive is right, away from it wrong.
+struct Places {
+  std::string right, wrong;
+};
+Places PlacesOf(const std::vector<Spot>& bee) {
+  // The middle of the dance, and the line of the points that pass near it: the run.
   Spot mid{0, 0};
   for (const Spot& s : bee) mid.x += s.x / bee.size(), mid.y += s.y / bee.size();
   double sxx = 0, sxy = 0, syy = 0;
   int near = 0;
   for (const Spot& s : bee)
     if (std::hypot(s.x - mid.x, s.y - mid.y) < 9) {
-      const double dx = s.x - mid.x, dy = (s.y - mid.y);
+      const double dx = s.x - mid.x, dy = s.y - mid.y;
       sxx += dx * dx, sxy += dx * dy, syy += dy * dy, ++near;
     }
-  // The run's line, and its sense from the order in which the bee goes along it; a flower 70 pixels
-  // from the hive that way is right, the opposite way wrong. The round dance has no run: beside the
-  // hive is right, away from it wrong.
-  auto mouse = [](int x, int y) {
-    return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\nclick left\n";
-  };
-  std::string right = mouse(HiveScreenX, HiveScreenY - 10), wrong = mouse(HiveScreenX + 70, HiveScreenY);
-  if (near >= 3) {
-    const double line = 0.5 * std::atan2(2 * sxy, sxx - syy);  // screen y down
-    const double ux = std::cos(line), uy = std::sin(line);
-    int along = 0;
-    for (size_t i = 1; i < bee.size(); ++i) {
-      auto off = [&](const Spot& p) { return std::abs((p.x - mid.x) * uy - (p.y - mid.y) * ux); };
-      if (off(bee[i]) < 4 && off(bee[i - 1]) < 4) {
-        const double step = (bee[i].x - bee[i - 1].x) * ux + (bee[i].y - bee[i - 1].y) * uy;
-        along += step > 0 ? 1 : step < 0 ? -1 : 0;
-      }
+  if (near < 3) return {PlaceWithMouse(HiveScreenX, HiveScreenY - 10), PlaceWithMouse(HiveScreenX + 70, HiveScreenY)};
+  const double line = 0.5 * std::atan2(2 * sxy, sxx - syy);  // screen y down
+  const double ux = std::cos(line), uy = std::sin(line);
+  int along = 0;
+  auto off = [&](const Spot& p) { return std::abs((p.x - mid.x) * uy - (p.y - mid.y) * ux); };
+  for (size_t i = 1; i < bee.size(); ++i)
+    if (off(bee[i]) < 4 && off(bee[i - 1]) < 4) {
+      const double step = (bee[i].x - bee[i - 1].x) * ux + (bee[i].y - bee[i - 1].y) * uy;
+      along += step > 0 ? 1 : step < 0 ? -1 : 0;
     }
-    ASSERT_NE(along, 0);
-    const double a = along > 0 ? line : line + M_PI;
-    const int dx = static_cast<int>(std::lround(70 * std::cos(a))), dy = static_cast<int>(std::lround(70 * std::sin(a) * 0.775));
-    right = mouse(HiveScreenX + dx, HiveScreenY + dy);
-    wrong = mouse(HiveScreenX - dx, HiveScreenY - dy);
-  }
-  const std::string toPlace = "wait 1000\nkey SPACE\nuntil et ENTREE.\nwait 300\n";
+  const double a = along >= 0 ? line : line + M_PI;
+  const int dx = static_cast<int>(std::lround(70 * std::cos(a)));
+  const int dy = static_cast<int>(std::lround(70 * std::sin(a) * 0.775));
+  return {PlaceWithMouse(HiveScreenX + dx, HiveScreenY + dy), PlaceWithMouse(HiveScreenX - dx, HiveScreenY - dy)};
+}
+
+const std::string ToFindTheFlower = ToSocialMenu + Choose(6) + "until indique par cette danse.\n";
+// From a dance being played to the pointing.
+const std::string ToPlace = "wait 1000\nkey SPACE\nuntil et ENTREE.\nwait 300\n";
+
+// The places for the dance that `script` has just started to play, from a run that watches it.
+Places PlacesForDanceAfter(const std::string& script, const std::string& name) {
+  const harness::Run look = RunSociale({.script = script + Series("d", 45, 200) + "end\n", .config = Plain});
+  harness::Run::Picture trail;
+  const std::vector<Spot> bee = TrackBee(look, "d", 45, trail);
+  socialetest::WritePng(socialetest::SnapshotPath(name), trail);
+  EXPECT_GE(bee.size(), 40u) << look.stderrText;
+  return PlacesOf(bee);
+}
+
+TEST(SocialDance, FindTheFlowerByTheDirectionOfTheRunWithASecondChance) {
+  const std::string toDance = ToFindTheFlower;
+  const Places p = PlacesForDanceAfter(toDance, "find_dance");
+  const std::string &right = p.right, &wrong = p.wrong, &toPlace = ToPlace;
   // Wrong, the dance again, right; then the next dance answered twice at that same place, which is
   // wrong for it: the dance of that place is shown.
   const std::string script = toDance + toPlace + wrong + "wait 2500\nkey SPACE\nuntil et ENTREE.\nwait 300\n" + right +
@@ -292,6 +305,36 @@ TEST(SocialDance, FindTheFlowerByTheDirectionOfTheRunWithASecondChance) {
   EXPECT_EQ(Count(run, "Echecs:3"), 10u) << "the second dance missed twice";
   EXPECT_EQ(Count(run, "à votre fleur"), 1u) << "the dance of the pupil's flower after the second miss";
   socialetest::WritePng(socialetest::SnapshotPath("find_watch"), run.Snap("watch"));
+}
+
+TEST(SocialDance, FindTheFlowerChangesTheHourAfterTheThirdFlowerFound) {
+  // Three dances found at once, each watched first to learn its direction.
+  std::string script = ToFindTheFlower;
+  for (int dance = 1; dance <= 3; ++dance) {
+    const Places p = PlacesForDanceAfter(script, "find_level" + std::to_string(dance));
+    script += ToPlace + p.right + "wait 2500\n";
+    if (dance < 3) script += "until indique par cette danse.\n";
+  }
+  const harness::Run run = RunSociale(
+      {.script = script + "until changement d'heure\nsnap level4\nwait 100\nkey SPACE\nuntil indique par cette danse.\n"
+                          "wait 300\nkey ESC\nuntil et ENTREE.\nwait 300\nkey ESC\nuntil Pour QUITTER\nkey O\n"
+                          "until EXPERIENCES SUR LA VIE SOCIALE\nend\n",
+       .config = Plain});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  EXPECT_EQ(Count(run, "Succès:3"), 10u);
+  EXPECT_EQ(Count(run, "Echecs:1"), 0u);
+  EXPECT_EQ(Count(run, "changement d'heure"), 1u);
+  const int third = apivoltest::Find(run, "text", "Succès:3");
+  const int change = apivoltest::Find(run, "text", "changement d'heure");
+  EXPECT_GT(change, third);
+  // The new hour is drawn with the sun, although it is not shown at all times.
+  int labels = 0;
+  for (int i = change; i < static_cast<int>(run.trace.size()); ++i) {
+    const auto f = harness::SplitTabs(run.trace[i]);
+    if (f.size() >= 7 && f[2] == "text" && f[6].rfind("à ", 0) == 0 && f[6] != "à 12 h") ++labels;
+  }
+  EXPECT_GE(labels, 1);
+  socialetest::WritePng(socialetest::SnapshotPath("find_level4"), run.Snap("level4"));
 }
 
 }  // namespace
@@ -315,7 +358,9 @@ TEST_P(SocialDanceOnDisplay, TheExercisesRunWithTheDisplaysOwnPictures) {
        .display = display});
   EXPECT_EQ(run.exitCode, 0) << run.stderrText;
   EXPECT_EQ(Count(run, "Succès:1") + Count(run, "Echecs:1"), 10u) << "one answer, blinked";
-  if (display == "cga") EXPECT_EQ(Count(run, "Succès") + Count(run, "Echecs"), 2u) << "the labels' panel";
+  if (display == "cga") {
+    EXPECT_EQ(Count(run, "Succès") + Count(run, "Echecs"), 2u) << "the labels' panel";
+  }
   for (const char* name : {"score", "dance"})
     socialetest::WritePng(socialetest::SnapshotPath(display + "_" + name), run.Snap(name));
 }
