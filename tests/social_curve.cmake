@@ -6,6 +6,7 @@ apivol_test(social_curve_test
   ${CMAKE_CURRENT_SOURCE_DIR}/social_curve_runs_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/social_observe_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/social_sentence_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/social_sentence_runs_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/social_curve_fixture.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sociale_fixture.cpp)
 target_link_libraries(social_curve_test PRIVATE social_module)

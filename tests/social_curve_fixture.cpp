@@ -57,15 +57,24 @@ std::vector<uint8_t> FlowerGlyph() {
 
 Spot FindFlowerMark(const harness::Run::Picture& p, int x1, int y1, int x2, int y2) {
   const std::vector<uint8_t> glyph = FlowerGlyph();
+  int inked = 0;
+  for (uint8_t row : glyph)
+    for (int c = 0; c < 8; ++c) inked += (row >> (7 - c)) & 1;
+  // Drawn with OR over the plan, the mark stays light red except where it crosses a ring or an axis.
+  Spot best;
+  int bestScore = inked * 3 / 4;
   for (int y = std::max(0, y1); y + 7 <= std::min(p.height - 1, y2); ++y)
     for (int x = std::max(0, x1); x + 7 <= std::min(p.width - 1, x2); ++x) {
-      bool match = true;
-      for (int r = 0; r < 8 && match; ++r)
-        for (int c = 0; c < 8 && match; ++c)
-          if ((glyph[r] >> (7 - c)) & 1) match = p.At(x + c, y + r) == LightRed;
-      if (match) return {x + 4, y + 4};
+      int score = 0;
+      for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+          if ((glyph[r] >> (7 - c)) & 1) score += p.At(x + c, y + r) == LightRed;
+      if (score > bestScore) {
+        bestScore = score;
+        best = {x + 4, y + 4};
+      }
     }
-  return {};
+  return best;
 }
 
 int FindLine(const harness::Run& run, const std::string& event, const std::string& text, int from) {

@@ -1,0 +1,257 @@
+// "Indiquer une position" and "Conclure" run headless: sentences built from the fragment menus with
+// the numbers read off the plan, their verdicts, and the demonstration after two wrong sentences.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "social_curve_fixture.h"
+#include "sociale_fixture.h"
+
+namespace {
+
+using namespace curvetest;
+using socialetest::Choose;
+using socialetest::RunSociale;
+using socialetest::SnapshotPath;
+using socialetest::ToSocialMenu;
+
+// The plan on a 640 x 350 screen: the hive at (459, 175), aspect 0.775, design y to screen x 349 / 350.
+constexpr double Aspect = 0.775, YScale = 349.0 / 350.0;
+constexpr int HiveX = 459, HiveY = 175;
+
+// The flower's place as a pupil reads it off the plan (rings a kilometre apart): kilometres east and
+// north, its direction counter-clockwise from the East and from the North, its distance.
+struct Place {
+  double east, north, fromEast, fromNorth, km;
+};
+Place PlaceOf(Spot flower) {
+  const int dx = flower.x - HiveX, dy = flower.y - HiveY;
+  Place p{};
+  p.east = std::round(dx * Aspect / YScale) / 10;
+  p.north = -std::round(dy / YScale) / 10;
+  const double degrees = std::atan2(-dy / Aspect, dx) * 180 / M_PI;
+  p.fromEast = degrees <= 0 ? degrees + 360 : degrees;
+  p.fromNorth = p.fromEast - 90 <= 0 ? p.fromEast + 270 : p.fromEast - 90;
+  p.km = std::hypot(dx, dy / Aspect) * 0.79 / 10;
+  return p;
+}
+
+// A number as the pupil types it: at most one decimal, at most 5 characters.
+std::string Typed(double v) {
+  const long tenths = std::lround(v * 10);
+  std::string s = tenths < 0 ? "-" : "";
+  s += std::to_string(std::labs(tenths) / 10);
+  if (std::labs(tenths) % 10) s += "." + std::to_string(std::labs(tenths) % 10);
+  return s;
+}
+
+// The menu keys of a sentence, followed with the selection as the exercise keeps it.
+struct Menu {
+  int modify = 0, current = 1;
+  std::string lines = {};
+  // Fragment `item`, then its number when it takes one.
+  Menu& Pick(int item, const std::string& number = "") {
+    lines += MenuKeys(current, item);
+    current = item;
+    if (!number.empty()) lines += "type " + number + "\nkey ENTER\n";
+    return *this;
+  }
+  // MODIFIER `times` times: the selection stays on it.
+  Menu& Remove(int times) {
+    for (int i = 0; i < times; ++i) {
+      lines += MenuKeys(current, modify);
+      current = modify;
+    }
+    return *this;
+  }
+  // The correction, until its verdict is shown (and its blinking over).
+  Menu& Correct(const std::string& verdict) {
+    lines += "wait 200\nkey C\nuntil " + verdict + "\nwait 2000\n";
+    return *this;
+  }
+  // After a reset of the sentence (an accepted position by coordinates, a demonstration).
+  Menu& Reset() {
+    current = 1;
+    return *this;
+  }
+};
+
+// Fragments of "INDIQUER UNE POSITION" by letter.
+enum Pos { LaFleur = 1, Abscisse = 2, Ordonnee = 3, FaitUnAngle = 4, Avec = 5, EstA = 6, EtA = 7, UneDistance = 8,
+           EtSeTrouve = 9, LaDirection = 10, Degres = 11, Km = 12, Et = 13, LEst = 14, LeNord = 15 };
+
+const std::string ToPosition = ToSocialMenu + Choose(2) + "until CHOISISSEZ\nwait 3000\n";
+const std::string QuitAndEnd = "until la touche O\nwait 100\nkey O\nuntil EXPERIENCES SUR LA VIE SOCIALE\nend\n";
+
+// Where the flower stands: the first run, cut short once the flower has blinked. The same seed and the
+// same start put it at the same place in every run.
+Place TheFlower() {
+  static const Place place = [] {
+    const auto run = RunSociale({.script = ToPosition + "snap plan\nend\n"});
+    const Spot s = FindFlowerMark(run.Snap("plan"), 290, 40, 635, 305);
+    EXPECT_GE(s.x, 0) << "the flower mark is on the plan";
+    socialetest::WritePng(SnapshotPath("position_plan"), run.Snap("plan"));
+    return PlaceOf(s);
+  }();
+  return place;
+}
+
+// How many times `text` was written in the sentence box (below y 300) before trace line `before`.
+int WrittenInSentence(const harness::Run& run, const std::string& text, int before) {
+  int n = 0;
+  for (int i = 0; i < before && i < static_cast<int>(run.trace.size()); ++i) {
+    const std::vector<std::string> f = harness::SplitTabs(run.trace[i]);
+    n += f.size() >= 7 && f[2] == "text" && std::stoi(f[4]) >= 300 && f[6] == text;
+  }
+  return n;
+}
+
+TEST(PositionSentence, CoordinatesFirstThenAnAngleAndADistanceWithTheDemonstrationAfterTwoWrongOnes) {
+  const Place p = TheFlower();
+  Menu m{.modify = 16};
+  // "la fleur est à l'abscisse X et à l'ordonnée Y": la fleur twice is refused, the abscissa 3 km off.
+  m.Pick(LaFleur).Pick(LaFleur).Pick(EstA).Pick(Abscisse, Typed(p.east + 3)).Pick(EtA).Pick(Ordonnee, Typed(p.north))
+      .Correct("Erreur d'abscisse").Remove(5);
+  // Right: accepted, and then an angle and a distance are asked for.
+  m.Pick(LaFleur).Pick(EstA).Pick(Abscisse, Typed(p.east)).Pick(EtA).Pick(Ordonnee, Typed(p.north));
+  m.lines += "wait 200\nsnap coordinates\n";
+  m.Correct("C'est bon").Reset();
+  // The same sentence again is no longer what is asked: the first wrong one.
+  m.Pick(LaFleur).Pick(EstA).Pick(Abscisse, Typed(p.east)).Pick(EtA).Pick(Ordonnee, Typed(p.north))
+      .Correct("Phrase incorrecte").Remove(5);
+  // "la direction de la fleur fait un angle de A degrés avec l'Est et se trouve à une distance de D km",
+  // the distance 2 km off: the second wrong one, then the demonstration builds the right sentence.
+  m.Pick(LaDirection).Pick(LaFleur).Pick(FaitUnAngle, Typed(std::round(p.fromEast))).Pick(Degres).Pick(Avec)
+      .Pick(LEst).Pick(EtSeTrouve).Pick(UneDistance, Typed(p.km + 2)).Pick(Km).Correct("Erreur de distance");
+  m.lines += "until Une touche pour poursuivre\nwait 1500\nsnap demonstrated\nkey SPACE\nwait 3000\n";
+  m.Reset();
+  // The angle from the North: right, the exercise is done.
+  m.Pick(LaFleur).Pick(FaitUnAngle, Typed(std::round(p.fromNorth))).Pick(Degres).Pick(Avec).Pick(LeNord)
+      .Pick(EtSeTrouve).Pick(UneDistance, Typed(p.km)).Pick(Km);
+  m.lines += "wait 200\nsnap built\n";
+  m.Correct("C'est bon");
+  const auto run = RunSociale({.script = ToPosition + m.lines + QuitAndEnd});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+
+  // In order: the wrong abscissa, the coordinates accepted with the request for an angle, the same
+  // sentence refused, the wrong distance, the demonstration, the final sentence accepted.
+  const int abscissa = FindLine(run, "text", "Erreur d'abscisse");
+  const int right = FindLine(run, "text", "C'est bon", abscissa);
+  const int useAngle = FindLine(run, "text", "pour localiser", right);
+  const int refused = FindLine(run, "text", "Phrase incorrecte", useAngle);
+  const int distance = FindLine(run, "text", "Erreur de distance", refused);
+  const int demo = FindLine(run, "text", "Une touche pour poursuivre", distance);
+  const int done = FindLine(run, "text", "C'est bon", demo);
+  for (int at : {abscissa, right, useAngle, refused, distance, demo, done}) EXPECT_GE(at, 0);
+  // "la fleur " once in the first sentence: a used fragment cannot be chosen again.
+  EXPECT_EQ(WrittenInSentence(run, "la fleur ", abscissa), 1);
+  // The demonstration wrote its sentence by itself between the second wrong one and its end.
+  const int demoDirection = FindLine(run, "text", "la direction de ", FindLine(run, "text", "Erreur de distance"));
+  EXPECT_GT(demoDirection, distance);
+  EXPECT_LT(demoDirection, demo);
+  EXPECT_GT(FindLine(run, "text", "km ", demoDirection), demoDirection);
+  EXPECT_LT(FindLine(run, "text", "km ", demoDirection), demo);
+  socialetest::WritePng(SnapshotPath("position_built"), run.Snap("built"));
+  socialetest::WritePng(SnapshotPath("position_demonstrated"), run.Snap("demonstrated"));
+}
+
+// Each set of an angle with a coordinate, or of the other angle and the distance: refused with one of
+// its values wrong, then accepted.
+struct SetCase {
+  const char* name;
+  std::vector<int> fragments;  // the sentence, in fragment numbers
+  int wrongFragment;           // the number typed wrong
+  const char* verdict;
+  bool final;
+};
+class PositionSets : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(PositionSets, AreRefusedWithAWrongNumberAndAcceptedWithTheRightOnes) {
+  const SetCase& c = GetParam();
+  const Place p = TheFlower();
+  const bool north = std::find(c.fragments.begin(), c.fragments.end(), LeNord) != c.fragments.end() ||
+                     (std::find(c.fragments.begin(), c.fragments.end(), LEst) == c.fragments.end() &&
+                      std::find(c.fragments.begin(), c.fragments.end(), Ordonnee) != c.fragments.end() &&
+                      std::find(c.fragments.begin(), c.fragments.end(), Abscisse) == c.fragments.end());
+  auto number = [&](int fragment, bool wrong) {
+    double v = fragment == Abscisse ? p.east : fragment == Ordonnee ? p.north
+               : fragment == UneDistance ? p.km : std::round(north ? p.fromNorth : p.fromEast);
+    if (wrong) v += fragment == FaitUnAngle ? 90 : 3;
+    return Typed(v);
+  };
+  Menu m{.modify = 16};
+  for (bool wrong : {true, false}) {
+    for (int f : c.fragments)
+      m.Pick(f, f == Abscisse || f == Ordonnee || f == FaitUnAngle || f == UneDistance ? number(f, wrong && f == c.wrongFragment) : "");
+    m.Correct(wrong ? c.verdict : "C'est bon");
+    if (wrong) m.Remove(static_cast<int>(c.fragments.size()));
+  }
+  m.lines += c.final ? "" : "until la fleur.\nwait 200\nkey ESC\n";
+  const auto run = RunSociale({.script = ToPosition + m.lines + QuitAndEnd});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  const int refused = FindLine(run, "text", c.verdict);
+  ASSERT_GE(refused, 0);
+  EXPECT_GT(FindLine(run, "text", "C'est bon", refused), refused);
+  // A position with a coordinate asks for an angle and a distance next; an angle and a distance end.
+  EXPECT_EQ(FindLine(run, "text", "pour localiser", refused) >= 0, !c.final);
+  EXPECT_EQ(FindLine(run, "text", "Une touche pour poursuivre"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, PositionSets,
+    ::testing::Values(
+        // Set 2, "... avec l'Est et se trouve à une distance de D km"
+        SetCase{"EastAndDistance", {LaDirection, LaFleur, FaitUnAngle, Degres, Avec, LEst, EtSeTrouve, UneDistance, Km},
+                FaitUnAngle, "Erreur d'angle", true},
+        // Set 3, "la fleur fait un angle de A degrés avec le Nord et se trouve à une distance de D km"
+        SetCase{"NorthAndDistance", {LaFleur, FaitUnAngle, Degres, Avec, LeNord, EtSeTrouve, UneDistance, Km},
+                UneDistance, "Erreur de distance", true},
+        // Set 4, "... avec l'Est et se trouve à l'ordonnée Y"
+        SetCase{"EastAndOrdinate", {LaFleur, FaitUnAngle, Degres, Avec, LEst, EtSeTrouve, Ordonnee}, Ordonnee,
+                "Erreur d'ordonn", false},
+        // Set 5, "... avec le Nord et se trouve à l'abscisse X"
+        SetCase{"NorthAndAbscissa", {LaFleur, FaitUnAngle, Degres, Avec, LeNord, EtSeTrouve, Abscisse}, FaitUnAngle,
+                "Erreur d'angle", false},
+        // Set 6, "... avec l'Est et se trouve à l'abscisse X"
+        SetCase{"EastAndAbscissa", {LaFleur, FaitUnAngle, Degres, Avec, LEst, EtSeTrouve, Abscisse}, Abscisse,
+                "Erreur d'abscisse", false},
+        // Set 7, "... avec le Nord et se trouve à l'ordonnée Y"
+        SetCase{"NorthAndOrdinate", {LaFleur, FaitUnAngle, Degres, Avec, LeNord, EtSeTrouve, Ordonnee}, FaitUnAngle,
+                "Erreur d'angle", false}),
+    [](const ::testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
+
+TEST(ConclusionSentence, WrongPairsAreToldApartAndTwoWrongSentencesBringTheDemonstration) {
+  Menu m{.modify = 15};
+  // Flower before sun, but the top of the comb before the dance's axis: revise the angle, not counted.
+  for (int f : {1, 3, 2, 7, 4, 6, 9, 8, 5}) m.Pick(f);
+  m.Correct("Revoyez l'angle").Remove(9);
+  // Two sentences that say nothing: the second brings the demonstration.
+  m.Pick(1).Pick(2).Correct("Phrase incorrecte").Remove(2);
+  m.Pick(3).Correct("Phrase incorrecte");
+  m.lines += "until Une touche pour poursuivre\nwait 1500\nkey SPACE\nwait 500\n";
+  m.Reset();
+  // The rule of the dance: the flower with the sun, the dance's axis with the top of the comb.
+  for (int f : {1, 3, 2, 7, 4, 6, 5, 8, 9}) m.Pick(f);
+  m.lines += "wait 200\nsnap built\n";
+  m.Correct("C'est bon");
+  const auto run =
+      RunSociale({.script = ToSocialMenu + Choose(7) + "until CHOISISSEZ\nwait 500\n" + m.lines + QuitAndEnd});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  const int revise = FindLine(run, "text", "Revoyez l'angle");
+  const int first = FindLine(run, "text", "Phrase incorrecte", revise);
+  const int second = FindLine(run, "text", "Phrase incorrecte", first + 4);
+  const int demo = FindLine(run, "text", "Une touche pour poursuivre");
+  ASSERT_GE(revise, 0);
+  ASSERT_GT(first, revise);
+  // The revised angle did not count: no demonstration after the first wrong sentence.
+  EXPECT_GT(demo, second);
+  // The demonstration's sentence: "l'angle que fait l'axe de la danse avec le haut du rayon ...".
+  EXPECT_GT(FindLine(run, "text", "l'axe de la danse ", second), second);
+  EXPECT_GT(FindLine(run, "text", "C'est bon", demo), demo);
+  socialetest::WritePng(SnapshotPath("conclusion_built"), run.Snap("built"));
+}
+
+}  // namespace
