@@ -83,7 +83,12 @@ void RunSocialMenu() {
     previous = selection;
     bool quit = false;
     if (LastKey == KeyEsc) selection = QuitItem;
-    if (selection != QuitItem) RunEntry(selection);
+    if (selection != QuitItem) {
+      RunEntry(selection);
+      // A module returns after its own questions; only the menu's quit question keeps the menu on the
+      // screen when it is declined.
+      ConfirmDeclined = 0;
+    }
     const int askY = MenuTop + MenuPitch * previous + 53;
     if (oneDrive) {
       if (selection == QuitItem) {
