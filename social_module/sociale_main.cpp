@@ -13,8 +13,15 @@ void Body() {
   TakeSocialeArguments();
   InitSociale();
   CheckCalibration();
-  if (CalibrationRun) WriteLauncher();
-  else RunSocialMenu();
+  if (CalibrationRun) {
+    WriteLauncher();
+    // Only adapte's run (the mode A) ends there. A calibration that a pending '#' asked for at an
+    // ordinary start (from the user, or from APIVOL, which keeps its screen in graphics) goes on to
+    // the module, in graphics again.
+    if (ModeArgument.view().find('A') != std::string_view::npos) return;
+    ResumeAfterCalibration();
+  }
+  RunSocialMenu();
   ReleaseScreenImage(TerrainImage);
   ReleaseScreenImage(DanceChartImage);
 }

@@ -68,3 +68,9 @@ void InitSociale() {
   if (ConfigRecord[CfgRecalibrate] != '#') DanceChartImage = LoadPicture("ronds.map", 200, 91, 313, 199);
   PrepareCurveTable();
 }
+
+void ResumeAfterCalibration() {
+  OpenGraphics();
+  FirstBeeAtOnce = true;
+  if (!DanceChartImage.image) DanceChartImage = LoadPicture("ronds.map", 200, 91, 313, 199);
+}

@@ -27,6 +27,10 @@ void CheckCalibration();
 // The elapsed hundredths of the calibration from its start to its end, seconds and hundredths only.
 long CalibrationHundredths(uint16_t m1, uint16_t s1, uint16_t c1, uint16_t m2, uint16_t s2, uint16_t c2);
 
+// Graphics open again after a calibration that the module's menu follows, and the dance chart that a
+// pending calibration had left unread.
+void ResumeAfterCalibration();
+
 // APIVOL.BAT in the current directory, the launcher of APIVOL with the data directory.
 void WriteLauncher();
 // Its text: "@echo off" CR LF "CLS" CR LF + dataPath + "APIVOL.EXE " + dataPath + CR LF.

@@ -77,11 +77,46 @@ TEST(SocialStart, ArgumentsChooseTheDataDirectoryAndTheCalibration) {
   // A third argument is no mode.
   run = RunSociale({.script = ToSocialMenu + "end\n", .args = {i.dos + "\\", "A", "X"}});
   EXPECT_TRUE(run.Shows("EXPERIENCES SUR LA VIE SOCIALE"));
-  // '#' in byte 99 calibrates without A, and ronds.map is not needed for it.
+  // A pending recalibration ('#' in byte 99) does not need ronds.map.
   const std::string noChart = socialetest::InstallationWithout({"ronds.map"});
-  run = RunSociale({.script = "until Appuyez\nwait 100\nkey SPACE\n", .config = {{99, '#'}}, .dataDir = noChart});
+  run = RunSociale({.script = "until Appuyez\nwait 100\nkey SPACE\n",
+                    .config = {{99, '#'}},
+                    .args = {socialetest::DosText(noChart), "A"}});
   EXPECT_EQ(run.exitCode, 0) << run.stderrText;
   EXPECT_TRUE(run.Shows("Lancement depuis"));
+}
+
+TEST(SocialStart, APendingCalibrationAtAnOrdinaryStartGoesOnToTheMenu) {
+  // Started plainly with '#' in byte 99: the machine is measured, then the module runs in graphics.
+  const std::string work = harness::TempDir("sociale-pending");
+  harness::Run run = RunSociale({.script = "until Appuyez\nwait 100\nkey SPACE\n" + ToSocialMenu + "snap menu\nend\n",
+                                 .config = {{99, '#'}},
+                                 .workDir = work});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  EXPECT_TRUE(run.Shows("Lancement depuis"));
+  EXPECT_TRUE(run.Shows("EXPERIENCES SUR LA VIE SOCIALE"));
+  EXPECT_EQ(harness::ReadFile(work + "/par_ab.dat").at(99), 0);
+  EXPECT_GT(run.Snap("menu").width, 0);
+
+  // From APIVOL: the experiments menu comes back on a graphics screen.
+  const auto& i = Installed();
+  const std::string apivolWork = harness::TempDir("apivol-pending");
+  std::string config = apivoltest::ConfigImage({});
+  config[99] = '#';
+  harness::WriteFile(apivolWork + "/par_ab.dat", config);
+  harness::Options o;
+  o.program = i.dir + "/APIVOL";
+  o.args = {i.dos};
+  o.workDir = apivolWork;
+  o.script = apivoltest::ToMainMenu + "key DOWN\nkey DOWN\nkey ENTER\nuntil EXPERIENCES\nkey UP\nkey UP\nkey ENTER\n"
+             "until Appuyez\nwait 100\nkey SPACE\n" + ToSocialMenu + "key ESC\nuntil Pour QUITTER\nkey O\n"
+             "until Ablation des antennes\nend\n";
+  run = harness::RunHeadless(o);
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  const auto modes = run.Events("mode");
+  ASSERT_FALSE(modes.empty());
+  EXPECT_EQ(modes.back()[0].rfind("graphics", 0), 0u) << modes.back()[0];
+  EXPECT_EQ(run.Snap("end").width, 640);
 }
 
 TEST(SocialStart, AMissingDataFileIsNamedInAClearLineAndStopsTheProgram) {
