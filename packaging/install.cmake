@@ -5,7 +5,7 @@
 #   PREFIX/bin/apivol                        the launcher: the first run's adaptation, then APIVOL
 #   PREFIX/share/applications/apivol.desktop the entry of the desktop menu
 #   PREFIX/share/icons/hicolor/SIZE/apps/apivol.png   the icon, drawn from the package's bee glyph
-#   PREFIX/share/doc/apivol/README.md
+#   PREFIX/share/doc/apivol/README.md        with its pictures, docs/
 #
 # The launcher finds the programs beside itself, so the installation can be moved as a whole. A
 # read-only installation serves every account: each writes its own files in its user directory.
@@ -46,6 +46,7 @@ install(DIRECTORY ${APIVO_DIR}/ DESTINATION lib/apivol USE_SOURCE_PERMISSIONS
 
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/apivol.sh DESTINATION bin RENAME apivol)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/apivol)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs DESTINATION share/doc/apivol)
 
 # The menu entry names the launcher and the icon by their place in this installation (the prefix is
 # the one given to cmake --install).
