@@ -43,6 +43,23 @@ void DrawPointer(uint32_t* rgb, int width, int height) {
       for (int x = col * 8; x < col * 8 + 8; ++x) rgb[y * width + x] ^= 0xFFFFFF;
   }
 }
+// A monochrome card knows few attributes: nothing shown (00, 08, 80, 88), reverse video (70, and 78
+// or F0 with blink), and every other attribute normal text, light or bright (intensity bit),
+// underlined when the ink is 1. A light ink on a light background is thus plain text, as on the card.
+void MonochromeAttribute(uint8_t attr, uint32_t& ink, uint32_t& back, bool& underline) {
+  const uint32_t black = PaletteRgb(0), light = PaletteRgb(7), bright = PaletteRgb(15);
+  back = black;
+  if ((attr & 0x77) == 0x00) {
+    ink = black;
+  } else if ((attr & 0x77) == 0x70) {
+    ink = black;
+    back = light;
+  } else {
+    ink = attr & 0x08 ? bright : light;
+    underline = (attr & 0x07) == 0x01;
+  }
+}
+
 }  // namespace
 
 void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer) {
@@ -55,12 +72,15 @@ void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer) {
         rgb[y * width + x] = PaletteRgb(d.rgbIndex[d.vram[y * MaxWidth + x] & 15]);
   } else {
     const Font& font = Font14();
+    const bool monochrome = M().settings.adapter == Adapter::Hercules;
     for (int row = 0; row < TextRows; ++row)
       for (int col = 0; col < TextCols; ++col) {
         const Cell c = d.text[row][col];
-        const uint32_t ink = PaletteRgb(c.attr & 15), back = PaletteRgb((c.attr >> 4) & 7);
+        uint32_t ink = PaletteRgb(c.attr & 15), back = PaletteRgb((c.attr >> 4) & 7);
+        bool underline = false;
+        if (monochrome) MonochromeAttribute(c.attr, ink, back, underline);
         for (int r = 0; r < 14; ++r) {
-          const uint8_t bits = font.glyph[c.ch][r];
+          const uint8_t bits = underline && r == 12 ? 0xFF : font.glyph[c.ch][r];
           uint32_t* line = rgb + (row * 14 + r) * width + col * 8;
           for (int k = 0; k < 8; ++k) line[k] = (bits & (0x80 >> k)) ? ink : back;
         }

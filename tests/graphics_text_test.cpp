@@ -184,3 +184,36 @@ TEST_F(GraphText, EachTextIsTraced) {
 
 }  // namespace
 }  // namespace graphtest
+
+// A Hercules card shows the few attributes a monochrome display knows: light on light is plain text,
+// dark on light reverse video, dark on dark nothing, ink 1 underlined.
+TEST(TextScreen, AMonochromeCardShowsItsOwnAttributes) {
+  graphtest::StartMachine();
+  const mach::Adapter was = mach::M().settings.adapter;
+  mach::M().settings.adapter = mach::Adapter::Hercules;
+  mach::SetTextMode();
+  struct Case {
+    uint8_t ink, back;
+    uint32_t glyph, cell;  // the colour of a letter's pixels and of the cell around it
+    bool underline;
+  } cases[] = {{LightGray, LightGray, 7, 0, false}, {Black, LightGray, 0, 7, false}, {Black, Black, 0, 0, false},
+               {White, Black, 15, 0, false},        {Blue, Black, 7, 0, true},       {Yellow, Blue, 15, 0, false}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    TextColor(cases[i].ink);
+    TextBackground(cases[i].back);
+    GotoXY(1 + 2 * static_cast<int>(i), 1);
+    Write("\xDB ");  // a full block, then a blank cell
+  }
+  static uint32_t rgb[640 * 350];
+  int width = 0, height = 0;
+  mach::RenderScreen(rgb, width, height, false);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const int block = 16 * static_cast<int>(i) + 3, blank = block + 8;
+    EXPECT_EQ(rgb[5 * width + block], mach::PaletteRgb(c.glyph)) << i;
+    EXPECT_EQ(rgb[5 * width + blank], mach::PaletteRgb(c.cell)) << i;
+    EXPECT_EQ(rgb[12 * width + blank], mach::PaletteRgb(c.underline ? c.glyph : c.cell)) << i;
+  }
+  mach::M().settings.adapter = was;
+  mach::SetTextMode();
+}
