@@ -61,8 +61,10 @@ void DrawGraph() {
     SetLineStyle(SolidLn, 0, NormWidth);
     SetColor(ClrWhite);
     Line(x, y0, x, y0 - 3);
-    // Half a kilometre is 25 pixels here: "0.5" would run into the " 0" before it.
-    DrawHalfKmLabel(label++, x, y0 + 4, false);
+    // Half a kilometre is 25 pixels here: "0.5" would run into the " 0" before it, so the halves are
+    // written ".5", and not at all where even that leaves no room (CGA).
+    if (label % 2 == 0 || half >= 3 * 8) DrawHalfKmLabel(label, x, y0 + 4, false);
+    ++label;
   }
   DrawTextBox(static_cast<int>(Round((2 * ppk + x0) / XScale)), static_cast<int>(Round((y0 + 15) / YScale)),
               "Distance(km)", ClrWhite, ClrBlue, ClrYellow, false, false);
