@@ -47,6 +47,31 @@ TEST(DistanceCurve, TheRoundDanceBelowTwoTenthsOfAKilometreAndTheWaggleDanceFrom
   EXPECT_LE(round, 40) << "waggle " << waggle;
 }
 
+// The top of what differs from `still` on the comb: the dancing bee climbing her waggle run.
+int BeeTop(const harness::Run& run, const std::string& still, const std::string& name) {
+  const harness::Run::Picture a = run.Snap(still), b = run.Snap(name);
+  if (a.width == 0 || b.width == 0) return -1;
+  for (int y = 123; y <= 196; ++y)
+    for (int x = 18; x <= 200; ++x)
+      if (a.At(x, y) != b.At(x, y)) return y;
+  return -1;
+}
+
+TEST(DistanceCurve, TheFartherTheFlowerTheSlowerTheDance) {
+  // The waggle dance starts at the foot of its run and climbs it: half a second after the start, the
+  // bee is higher up for a flower at 0.5 km (11 turns in 30 seconds) than at 5 km (4 turns).
+  const auto watch = [](const std::string& name) {
+    return "key ENTER\nuntil Observez\nwait 500\nsnap " + name + "\nkey SPACE\nuntil (ESC) pour QUITTER\nwait 200\n";
+  };
+  const auto run =
+      RunSociale({.script = ToRuler + "snap still\n" + watch("near") + Key("RIGHT", 45) + watch("far") + "end\n"});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  const int near = BeeTop(run, "still", "near"), far = BeeTop(run, "still", "far");
+  ASSERT_GT(near, 0);
+  ASSERT_GT(far, 0);
+  EXPECT_GE(far - near, 6) << "near at y " << near << ", far at y " << far;
+}
+
 TEST(DistanceCurve, PointsArePlacedAndRemovedAndPointsOnTheCurveGiveNoError) {
   // The curve's first four vertices (0, 0.5, 1 and 1.5 km), and a stray point placed and taken away.
   const std::string script = ToRuler + StartPoints + PointAtMouse(300, 100) + PointAtMouse(325, 188) +
