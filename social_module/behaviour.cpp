@@ -119,8 +119,6 @@ void ObserveBehaviour() {
     FlushKeys();
     RunExercise("OBSSOC.QCM");
   }
-  // A "no" here declines the questionnaire, not leaving the program: the menu draws its whole screen.
-  ConfirmDeclined = 0;
   FirstBeeAtOnce = true;
   FirstObservation = false;
   KeepSingleSpacing = 0;

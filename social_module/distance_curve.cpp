@@ -150,7 +150,4 @@ void VaryDistance() {
     }
   }
   StopOnS = 0;
-  // A question declined on the way (the reading, the fill-in text) is not a declined quit: the menu
-  // draws its whole screen again.
-  ConfirmDeclined = 0;
 }
