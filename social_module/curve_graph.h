@@ -1,5 +1,5 @@
-// The graph of dance tempo against distance: its axes and labels, the pupil's points, the true curve
-// drawn over them with the gap shaded and the error given, and the curve reading that follows.
+// The graph of dance tempo against distance: its axes and labels, the pupil's points, and the true
+// curve drawn over them with the gap shaded and the error given.
 #pragma once
 #include <cstdint>
 
@@ -32,5 +32,3 @@ bool RemovePointAt(int x, int y, uint8_t count);
 void DrawPointsAndCurve(uint8_t count);
 // Sorts the points, draws both lines, shades the gap and shows the error; nothing with fewer than 2.
 void CompareWithCurve(uint8_t count);
-// "LECTURE D'UNE COURBE": ten questions read off the curve, with the fill-in text at the end.
-void ReadCurve();

@@ -1,5 +1,7 @@
 // "LECTURE D'UNE COURBE": ten questions read off the curve, five from the distance to the turns and
 // five from the turns to the distance, each right within 30 %; then the fill-in text on the curve.
+#include "curve_reading.h"
+
 #include <string>
 
 #include "background_stack.h"

@@ -7,6 +7,7 @@
 #include "cp437.h"
 #include "crt.h"
 #include "curve_graph.h"
+#include "curve_reading.h"
 #include "dance_model.h"
 #include "dance_player.h"
 #include "display_setup.h"
