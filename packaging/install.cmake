@@ -3,6 +3,7 @@
 #   PREFIX/lib/apivol/                       the programs and their data, as in APIVO/, with the
 #                                            teacher's tools verifier_exercice and convertir_exercice
 #   PREFIX/bin/apivol                        the launcher: the first run's adaptation, then APIVOL
+#   PREFIX/bin/verifier_exercice, convertir_exercice   links to the teacher's tools
 #   PREFIX/share/applications/apivol.desktop the entry of the desktop menu
 #   PREFIX/share/icons/hicolor/SIZE/apps/apivol.png   the icon, drawn from the package's bee glyph
 #   PREFIX/share/doc/apivol/README.md        with its pictures, docs/
@@ -45,6 +46,16 @@ install(DIRECTORY ${APIVO_DIR}/ DESTINATION lib/apivol USE_SOURCE_PERMISSIONS
   PATTERN "LPT1.PRN*" EXCLUDE)
 
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/apivol.sh DESTINATION bin RENAME apivol)
+# The teacher's exercise tools on the command path too, as links to the ones beside the programs.
+foreach(tool verifier_exercice convertir_exercice)
+  install(CODE "
+    set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${tool}\")
+    message(STATUS \"Installing: \${link}\")
+    file(REMOVE \"\${link}\")
+    file(CREATE_LINK ../lib/apivol/${tool} \"\${link}\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
+  ")
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/apivol)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs DESTINATION share/doc/apivol)
 

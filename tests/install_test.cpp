@@ -87,7 +87,8 @@ TEST(Install, PutsProgramsDataLauncherMenuEntryAndIconWhereALinuxUserExpectsThem
       EXPECT_EQ(fs::exists(lib + "/" + name), !written) << name;
     }
   for (const char* name : {"exercise_check", "exercise_convert"}) EXPECT_FALSE(fs::exists(lib + "/" + name));
-  EXPECT_EQ(access((prefix + "/bin/apivol").c_str(), X_OK), 0);
+  for (const char* command : {"apivol", "verifier_exercice", "convertir_exercice"})
+    EXPECT_EQ(access((prefix + "/bin/" + command).c_str(), X_OK), 0) << command;
 
   const std::string entry = harness::ReadFile(prefix + "/share/applications/apivol.desktop");
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
@@ -189,7 +190,8 @@ TEST(Install, ATeachersQuestionnaireIsCheckedConvertedAndOfferedByTheRunner) {
   harness::WriteFile(file, TeachersQuestionnaire);
 
   // As typed: the checker names the line ends, and only them.
-  const Output raw = Command({lib + "/verifier_exercice", "RECOLTE.QCM"}, lib);
+  const std::string checker = prefix + "/bin/verifier_exercice", converter = prefix + "/bin/convertir_exercice";
+  const Output raw = Command({checker, "RECOLTE.QCM"}, lib);
   EXPECT_EQ(raw.code, 1);
   EXPECT_EQ(raw.text.rfind("RECOLTE.QCM:1: erreur : saut de ligne (LF) sans retour chariot (CR)", 0), 0u) << raw.text;
   EXPECT_EQ(std::count(raw.text.begin(), raw.text.end(), '\n'), 2) << raw.text;
@@ -197,7 +199,7 @@ TEST(Install, ATeachersQuestionnaireIsCheckedConvertedAndOfferedByTheRunner) {
   // A character the PC cannot show is refused with its line, and the file stays as it was.
   const std::string withLigature = TeachersQuestionnaire + "#Q2 Les œufs ?\n";
   harness::WriteFile(lib + "/OEUFS.QCM", withLigature);
-  const Output refused = Command({lib + "/convertir_exercice", "OEUFS.QCM"}, lib);
+  const Output refused = Command({converter, "OEUFS.QCM"}, lib);
   EXPECT_EQ(refused.code, 1);
   EXPECT_NE(refused.text.find("OEUFS.QCM:10: erreur : le caractère « œ »"), std::string::npos) << refused.text;
   EXPECT_EQ(harness::ReadFile(lib + "/OEUFS.QCM"), withLigature);
@@ -205,18 +207,18 @@ TEST(Install, ATeachersQuestionnaireIsCheckedConvertedAndOfferedByTheRunner) {
 
   // A fault of the format is refused with its line too, and nothing is written.
   harness::WriteFile(lib + "/BRISE.TXT", "#Q1 q\n#Rx a\n#R1 b\n#S1 c\n#E1 d\n#B 1\n");
-  const Output broken = Command({lib + "/convertir_exercice", "BRISE.TXT", "BRISE.QCM"}, lib);
+  const Output broken = Command({converter, "BRISE.TXT", "BRISE.QCM"}, lib);
   EXPECT_EQ(broken.code, 1);
   EXPECT_NE(broken.text.find("BRISE.TXT:2: "), std::string::npos) << broken.text;
   EXPECT_FALSE(fs::exists(lib + "/BRISE.QCM"));
 
   // Converted in place: code page 437 with CR LF, and clean for the checker.
-  const Output converted = Command({lib + "/convertir_exercice", "RECOLTE.QCM"}, lib);
+  const Output converted = Command({converter, "RECOLTE.QCM"}, lib);
   EXPECT_EQ(converted.code, 0) << converted.text;
   const std::string bytes = harness::ReadFile(file);
   EXPECT_NE(bytes.find("la r\x82" "colte.\r\n#Q1"), std::string::npos);
   EXPECT_EQ(bytes.find("\xC3"), std::string::npos);
-  const Output clean = Command({lib + "/verifier_exercice", "RECOLTE.QCM"}, lib);
+  const Output clean = Command({checker, "RECOLTE.QCM"}, lib);
   EXPECT_EQ(clean.code, 0) << clean.text;
   EXPECT_EQ(clean.text, "");
 
