@@ -38,7 +38,8 @@ TEST(SocialStart, TheCalibrationAfterAdapteStoresTheTimingAndWritesTheLauncher) 
   const int end = apivoltest::Find(run, "text", std::to_string(timing), begin);
   ASSERT_GE(begin, 0);
   ASSERT_GT(end, begin);
-  EXPECT_EQ((apivoltest::TimeAt(run, end) - apivoltest::TimeAt(run, begin)) / 30, timing);
+  // TimingWord is the dance's time in hundredths, divided by 3 (the clock's hundredths round it).
+  EXPECT_NEAR((apivoltest::TimeAt(run, end) - apivoltest::TimeAt(run, begin)) / 30.0, timing, 1.0);
 
   EXPECT_EQ(harness::ReadFile(i.dir + "/APIVOL.BAT"), "@echo off\r\nCLS\r\n.\\APIVOL.EXE .\\\r\n");
   EXPECT_TRUE(run.Shows("Lancement depuis " + i.dos + "\\ avec APIVOL <ENTREE>"));
