@@ -153,6 +153,21 @@ TEST(SocialDance, TheHourAndTheOrientationChangeOnlyForValidAnswers) {
   socialetest::WritePng(socialetest::SnapshotPath("compass"), run.Snap("compass"));
 }
 
+TEST(SocialDance, TheSunIsShownFromTheStartWhenByteSevenSaysSo) {
+  // Orientation S at 12 h: the sun straight above the hive, 15 pixels inside the compass circle.
+  auto sunPixels = [](char byteSeven) {
+    const harness::Run run = RunSociale({.script = ToSocialMenu + Choose(4) + "until ACTIONS\nwait 100\nsnap scene\nend\n",
+                                         .config = {{7, byteSeven}}});
+    const auto p = run.Snap("scene");
+    int n = 0;
+    for (int y = 18; y < 36 && p.width > 0; ++y)
+      for (int x = HiveScreenX - 4; x < HiveScreenX + 14; ++x) n += p.At(x, y) == 0xFFFF55;
+    return n;
+  };
+  EXPECT_GT(sunPixels('O'), 5);
+  EXPECT_EQ(sunPixels('N'), 0);
+}
+
 // The chart cell's key moves from the pointer's first cell (row 2, column 2) to the cell of `r`.
 std::string KeysToCell(uint8_t r) {
   for (int row = 0; row < 4; ++row)
