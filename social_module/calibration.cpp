@@ -14,15 +14,13 @@
 #include "text_boxes.h"
 #include "timing.h"
 
-long CalibrationHundredths(uint16_t m1, uint16_t s1, uint16_t c1, uint16_t m2, uint16_t s2, uint16_t c2) {
+long CalibrationHundredths(uint16_t s1, uint16_t c1, uint16_t s2, uint16_t c2) {
   long c = static_cast<long>(c2) - c1, s = s2;
   if (c < 0) {
     c += 100;
     --s;
   }
   if (s < s1) s += 60;  // the minute changed; minutes and hours do not count
-  (void)m1;
-  (void)m2;
   return (s - s1) * 100 + c;
 }
 
@@ -40,14 +38,14 @@ void CheckCalibration() {
     SetFillStyle(EmptyFill, 0);
     Bar(200, 30, 500, 50);
     while (!KeyPressed()) {
+      // the key stays waiting: it ends the tenth tour of the dance
     }
     FlightDelay = 0;
     const bool cga = GraphDriver == CGA;
     PlayDance(4, 1, 1, cga ? XScale : 1.0, cga ? YScale : 1.0);
     uint16_t h, m, s, c;
     GetTime(h, m, s, c);
-    const long elapsed = CalibrationHundredths(FlightStartTime.minute, FlightStartTime.second,
-                                               FlightStartTime.hundredths, m, s, c);
+    const long elapsed = CalibrationHundredths(FlightStartTime.second, FlightStartTime.hundredths, s, c);
     TimingWord = static_cast<uint16_t>(elapsed / 3);
     OutTextXY(10, 8, std::to_string(TimingWord));
     WriteConfig();

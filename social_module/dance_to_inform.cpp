@@ -61,21 +61,28 @@ void ChooseFlower(int& fx, int& fy) {
   } while (distance <= 50);
 }
 
+// The cells of the chart in design coordinates: the first one's corner and their size. On CGA the
+// chart picture keeps its pixels (it is not scaled) and stands further left.
+struct ChartGrid {
+  int left, top, width, height;
+};
+ChartGrid Grid() {
+  if (!Cga()) return {48, 19, ChartCell, ChartCell};
+  return {static_cast<int>(Round((ChartX() + 3) / XScale)), static_cast<int>(Round(19 / YScale)),
+          static_cast<int>(Round(ChartCell / XScale)), static_cast<int>(Round(ChartCell / YScale))};
+}
+
 // The pupil's answers for the flower of sector s: 100 right at once, 101 right at the second try, 2
 // wrong twice, fewer when ESC ended the trial. The chart pointer stays where it was left.
 int AskTheDance(uint8_t s, int& px, int& py) {
-  // The chart's first cell and its size in design coordinates (the picture is not scaled on CGA).
-  const int cellX = static_cast<int>(Round(ChartCell / XScale)), cellY = static_cast<int>(Round(ChartCell / YScale));
-  const int left = Cga() ? static_cast<int>(Round((ChartX() + 3) / XScale)) : 48;
-  const int top = Cga() ? static_cast<int>(Round(19 / YScale)) : 19;
-  const int stepX = Cga() ? cellX : ChartCell;
+  const ChartGrid g = Grid();
   int tries = 0;
   do {
-    LastKey = PointAt(px, py, ChartCell, left, left + 4 * stepX, top, top + 4 * (Cga() ? cellY : ChartCell),
-                      PointerWait, false, false, Glyphs[35], false);
+    LastKey = PointAt(px, py, ChartCell, g.left, g.left + 4 * g.width, g.top, g.top + 4 * g.height, PointerWait,
+                      false, false, Glyphs[35], false);
     if (LastKey != KeyEnter) continue;
-    const int column = static_cast<int>(Trunc((px - left) / static_cast<double>(stepX)));
-    const int row = static_cast<int>(Trunc((py - top) / static_cast<double>(Cga() ? cellY : ChartCell)));
+    const int column = static_cast<int>(Trunc((px - g.left) / static_cast<double>(g.width)));
+    const int row = static_cast<int>(Trunc((py - g.top) / static_cast<double>(g.height)));
     if (SameOrNeighbour(ChartRecording(row, column), s)) {
       tries += 100;
       ShowScore(180, 28, true);

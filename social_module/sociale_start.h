@@ -1,5 +1,6 @@
 // The start of sociale: its command line, pictures, dance recordings and the timing calibration.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ void InitSociale();
 // par_ab.dat and closes graphics. In every run the dance pace is then set for the exercises.
 void CheckCalibration();
 // The elapsed hundredths of the calibration from its start to its end, seconds and hundredths only.
-long CalibrationHundredths(uint16_t m1, uint16_t s1, uint16_t c1, uint16_t m2, uint16_t s2, uint16_t c2);
+long CalibrationHundredths(uint16_t s1, uint16_t c1, uint16_t s2, uint16_t c2);
 
 // Graphics open again after a calibration that the module's menu follows, and the dance chart that a
 // pending calibration had left unread.

@@ -133,10 +133,10 @@ TEST(SocialeCommandLine, DataDirectoryAndMode) {
 }
 
 TEST(SocialeCalibration, ElapsedTimeCountsSecondsAndHundredthsOnly) {
-  EXPECT_EQ(CalibrationHundredths(0, 10, 50, 0, 12, 20), 170);
-  EXPECT_EQ(CalibrationHundredths(0, 59, 90, 1, 0, 10), 20);   // over the minute
-  EXPECT_EQ(CalibrationHundredths(3, 10, 0, 4, 40, 0), 3000);  // a minute and a half: the minute is lost
-  EXPECT_EQ(CalibrationHundredths(5, 30, 0, 5, 30, 0), 0);
+  EXPECT_EQ(CalibrationHundredths(10, 50, 12, 20), 170);
+  EXPECT_EQ(CalibrationHundredths(59, 90, 0, 10), 20);   // over the minute
+  EXPECT_EQ(CalibrationHundredths(10, 0, 40, 0), 3000);  // a minute and a half: the minute is lost
+  EXPECT_EQ(CalibrationHundredths(30, 0, 30, 0), 0);
 }
 
 TEST(SocialeCalibration, ATimingWordNeverMeasuredGivesTheNormalPace) {
