@@ -1,6 +1,7 @@
 // The user directory: the programs' own files of a read-only installation, one set per account.
 #include "user_dir.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,6 @@
 #include <string>
 
 #include "cp437.h"
-#include "files.h"
 
 namespace userdir {
 
@@ -79,9 +79,23 @@ bool InReadOnlyInstallation(const std::string& host) {
   return access(installation.c_str(), W_OK) != 0;
 }
 
-// The entry of `dir` for the last component of `host`, matched as the DOS layer matches names.
+// The entry of `dir` for the last component of `host`: spelt so, else the first entry in byte order
+// that has the same name without regard to case (as the DOS layer matches names), else a new entry
+// spelt so.
 std::string CopyIn(const std::string& dir, const std::string& host) {
-  return HostPath(DosPath(dir) + "\\" + cp437::FromUtf8(NameOf(host)));
+  const std::string name = NameOf(host);
+  struct stat st {};
+  if (lstat((dir + "/" + name).c_str(), &st) == 0) return dir + "/" + name;
+  const std::string wanted = cp437::Upper(cp437::FromUtf8(name));
+  std::string best;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      const std::string entry = e->d_name;
+      if (cp437::Upper(cp437::FromUtf8(entry)) == wanted && (best.empty() || entry < best)) best = entry;
+    }
+    closedir(d);
+  }
+  return dir + "/" + (best.empty() ? name : best);
 }
 
 bool MakeDirectories(const std::string& dir) {
@@ -101,7 +115,7 @@ std::string ForReading(const std::string& host) {
   if (dir.empty()) return host;
   const std::string copy = CopyIn(dir, host);
   struct stat st {};
-  if (copy.empty() || stat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return host;
+  if (stat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return host;
   return copy;
 }
 
@@ -109,8 +123,7 @@ std::string ForWriting(const std::string& host) {
   if (!InReadOnlyInstallation(host)) return host;
   const std::string dir = UserDirectory();
   if (dir.empty() || !MakeDirectories(dir)) return host;
-  const std::string copy = CopyIn(dir, host);
-  return copy.empty() ? host : copy;
+  return CopyIn(dir, host);
 }
 
 }  // namespace userdir

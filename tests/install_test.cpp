@@ -168,6 +168,19 @@ TEST(Install, AReadOnlyInstallationAdaptsPrintsAndStartsFromTheAccountsUserDirec
   EXPECT_FALSE(second.Events("print").empty());
   EXPECT_GT(harness::ReadFile(userDir + "/LPT1.PRN").size(), 1000u);
   EXPECT_FALSE(fs::exists(lib + "/LPT1.PRN"));
+
+  // Without a user directory the read-only installation refuses the configuration as a protected
+  // diskette does: adapte asks for another place.
+  harness::Options none;
+  none.program = lib + "/adapte";
+  none.args = {"/CARTE"};
+  none.workDir = lib;
+  none.asUnprivileged = true;
+  none.env = {{"HOME", home}, {"APIVOL_USERDIR", "none"}};
+  none.script = "until <ENTREE> pour poursuivre\nkey ENTER\nuntil Nouveau chemin\nend\n";
+  const harness::Run refused = harness::RunHeadless(none);
+  EXPECT_EQ(refused.exitCode, 124) << refused.stderrText;
+  EXPECT_TRUE(refused.Shows("Ecriture impossible en"));
 }
 
 // A questionnaire typed in a Linux text editor: UTF-8 with LF line ends.
