@@ -1,4 +1,6 @@
-// The timing calibration: one dance played at full speed, its drawing time stored as TimingWord.
+// The timing calibration.
+#include "calibration.h"
+
 #include <string>
 
 #include "config.h"
@@ -9,7 +11,6 @@
 #include "graph.h"
 #include "key_waits.h"
 #include "kit_state.h"
-#include "sociale_start.h"
 #include "sociale_state.h"
 #include "text_boxes.h"
 #include "timing.h"

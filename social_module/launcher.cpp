@@ -1,4 +1,6 @@
-// The launcher APIVOL.BAT that a calibration run leaves in the current directory.
+// The launcher APIVOL.BAT.
+#include "launcher.h"
+
 #include <string>
 
 #include "dos.h"
@@ -6,7 +8,6 @@
 #include "key_waits.h"
 #include "crt.h"
 #include "kit_state.h"
-#include "sociale_start.h"
 
 std::string LauncherText(std::string_view dataPath) {
   const std::string dir(dataPath);

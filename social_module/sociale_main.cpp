@@ -1,5 +1,7 @@
 // sociale, the social-life module: the dance of the scout and its exercises. Started by adapte with
 // the data directory and "A" it only calibrates the animation timing and writes the launcher.
+#include "calibration.h"
+#include "launcher.h"
 #include "program.h"
 #include "social_menu.h"
 #include "sociale_start.h"

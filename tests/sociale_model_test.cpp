@@ -13,6 +13,8 @@
 #include "flights.h"
 #include "harness.h"
 #include "kit_state.h"
+#include "calibration.h"
+#include "launcher.h"
 #include "sociale_start.h"
 #include "terrain.h"
 #include "timing.h"

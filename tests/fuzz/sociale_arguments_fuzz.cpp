@@ -5,6 +5,8 @@
 
 #include "dos.h"
 #include "fuzz_machine.h"
+#include "calibration.h"
+#include "launcher.h"
 #include "sociale_start.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
