@@ -24,21 +24,6 @@ namespace {
 
 using source::Fail;
 
-long Round(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
-long Trunc(double v) { return static_cast<long>(std::trunc(v)); }
-
-struct Display {
-  const char* name;
-  int maxX, maxY;
-  bool cga;
-  double aspect;  // Xasp / Yasp of the mode
-};
-constexpr Display Displays[] = {
-    {"EGA", 639, 349, false, 0.775},
-    {"CGA", 319, 199, true, 8333 / 10000.0},
-    {"Hercules", 719, 347, false, 6444 / 10000.0},
-};
-
 struct Rect {
   int x1, y1, x2, y2;  // inclusive
   bool Holds(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }

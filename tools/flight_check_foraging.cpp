@@ -36,15 +36,6 @@ std::string OneDecimal(double v) {
   return s;
 }
 
-// The displays the field is played on: GetMaxX and GetMaxY.
-struct Display {
-  const char* name;
-  int maxX, maxY;
-};
-constexpr Display Displays[] = {{"EGA", 639, 349}, {"CGA", 319, 199}, {"Hercules", 719, 347}};
-
-long Round(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
-
 // An open interval of screen pixels (lo < p < hi) and whether two of them share a pixel.
 struct Span {
   long lo, hi;

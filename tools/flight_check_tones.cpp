@@ -12,17 +12,6 @@ namespace {
 
 using source::Fail;
 
-long Round(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
-
-struct Display {
-  const char* name;
-  int maxX, maxY;
-  double aspect;  // Xasp / Yasp
-};
-constexpr Display Displays[] = {{"EGA", 639, 349, 0.775},
-                                {"CGA", 319, 199, 40000.0 * 200 / (3 * 320) / 10000},
-                                {"Hercules", 719, 347, 40000.0 * 348 / (3 * 720) / 10000}};
-
 constexpr int OfferedSquare = 10;
 
 void CheckTones(const Scenario& s) {

@@ -15,18 +15,6 @@ namespace {
 
 using source::Fail;
 
-long Round(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
-
-struct Display {
-  const char* name;
-  int maxX, maxY;
-  double aspect;  // Xasp / Yasp
-  bool cga;
-};
-constexpr Display Displays[] = {{"EGA", 639, 349, 0.775, false},
-                                {"CGA", 319, 199, 40000.0 * 200 / (3 * 320) / 10000, true},
-                                {"Hercules", 719, 347, 40000.0 * 348 / (3 * 720) / 10000, false}};
-
 struct Box {
   int x1, y1, x2, y2;
   bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
