@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "crt.h"
 #include "private/machine_services.h"
@@ -45,22 +46,84 @@ void Serve() {
   BackendPump();
 }
 
+// --- The window's pause and fast forward.
+struct Pace {
+  bool paused;
+  uint32_t rate;
+  uint64_t sinceNs, baseUs;
+};
+
+Pace ReadPace() {
+  const Clock& c = M().clock;
+  while (true) {
+    const uint32_t seq = c.paceSeq.load(std::memory_order_acquire);
+    const Pace p{c.paused.load(std::memory_order_relaxed), std::max<uint32_t>(c.rate.load(std::memory_order_relaxed), 1),
+                 c.paceSinceNs.load(std::memory_order_relaxed), c.paceBaseUs.load(std::memory_order_relaxed)};
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (!(seq & 1) && c.paceSeq.load(std::memory_order_relaxed) == seq) return p;
+  }
+}
+
+// Host time since the chain started, in microseconds, as pause and fast forward let it run.
+uint64_t PacedUs(uint64_t hostNs) {
+  const Pace p = ReadPace();
+  if (p.sinceNs == 0) return (hostNs - M().clock.realStartNs) / 1000;
+  if (p.paused || hostNs < p.sinceNs) return p.baseUs;
+  return p.baseUs + (hostNs - p.sinceNs) / 1000 * p.rate;
+}
+
+// The host time that `us` of machine time take (a paused clock: a slice, then look again).
+uint64_t HostShareUs(uint64_t us) {
+  const Pace p = ReadPace();
+  return p.paused ? std::min(us, RealSliceUs) : us / p.rate;
+}
+
+// A virtual clock stands still while the window is paused: the wait is held, the window served.
+void HoldWhilePaused() {
+  while (M().clock.paused.load(std::memory_order_relaxed)) {
+    EndIfQuit();
+    BackendPump();
+    HostSleepUs(RealSliceUs);
+  }
+}
+
 // Us of machine time pass; `waiting` counts them as time spent waiting for input.
 void Pass(uint64_t us, bool waiting) {
   Clock& c = M().clock;
   const uint64_t before = NowUs();
-  if (Virtual()) c.nowUs += us;
-  else HostSleepUs(us);
+  if (Virtual()) {
+    HoldWhilePaused();
+    c.nowUs += us;
+  } else {
+    HostSleepUs(HostShareUs(us));
+  }
   if (waiting) c.waitedUs += NowUs() - before;
 }
 }  // namespace
+
+void SetClockPace(bool paused, uint32_t rate) {
+  Clock& c = M().clock;
+  const uint64_t host = HostNs();
+  if (c.realStartNs == 0) c.realStartNs = host;
+  const uint64_t base = PacedUs(host);
+  const uint32_t seq = c.paceSeq.load(std::memory_order_relaxed);
+  c.paceSeq.store(seq + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  c.paused.store(paused, std::memory_order_relaxed);
+  c.rate.store(rate, std::memory_order_relaxed);
+  c.paceSinceNs.store(host, std::memory_order_relaxed);
+  c.paceBaseUs.store(base, std::memory_order_relaxed);
+  c.paceSeq.store(seq + 2, std::memory_order_release);
+}
+
+bool ClockPaused() { return M().clock.paused.load(std::memory_order_relaxed); }
 
 uint64_t NowUs() {
   Clock& c = M().clock;
   if (Virtual()) return c.nowUs;
   const uint64_t host = HostNs();
   if (c.realStartNs == 0) c.realStartNs = host;  // the first program of the chain starts the clock
-  c.nowUs = std::max(c.nowUs, (host - c.realStartNs) / 1000 + c.skippedUs);
+  c.nowUs = std::max(c.nowUs, PacedUs(host) + c.skippedUs);
   return c.nowUs;
 }
 

@@ -19,6 +19,7 @@ void WindowToDriver(int windowX, int windowY, int& x, int& y) {
   y = windowY;
 }
 bool PumpEvents() { return true; }
+void HoldFatalError(std::string_view) {}
 void OpenSpeaker() {}
 void CloseSpeaker() {}
 

@@ -12,6 +12,7 @@
 #include "dos.h"
 #include "files.h"
 #include "private/machine_services.h"
+#include "private/window_host.h"
 
 namespace dosargs {
 void SetArguments(int argc, char** argv);  // dos_params.cpp
@@ -65,6 +66,7 @@ std::string_view ErrorText(int code) {
   GotoXY(1, WhereY());
   WriteLn(shown);
   std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
+  window::HoldFatalError(line);
   EndProgram(code);
 }
 

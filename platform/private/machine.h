@@ -83,6 +83,14 @@ struct Clock {
   uint64_t waitedUs;             // machine time spent waiting for input since the script last moved on
   uint64_t realStartNs;          // host monotonic clock at the chain's start (real clock; 0 not yet)
   uint64_t skippedUs;            // long waits passed at once on the real clock, added to its time
+  // The window's pause and fast forward (clock.cpp, SetClockPace): from paceSinceNs on (0: never
+  // set), machine time stands still or runs `rate` times as fast as the host's from paceBaseUs. The
+  // window owner changes them while a child may read the clock: paceSeq is odd while it does.
+  std::atomic<uint32_t> paceSeq;
+  std::atomic<bool> paused;
+  std::atomic<uint32_t> rate;    // 0 or 1: as fast as the host
+  std::atomic<uint64_t> paceSinceNs;
+  std::atomic<uint64_t> paceBaseUs;
 };
 
 struct ScriptState {
@@ -125,6 +133,7 @@ struct MachineState {
   ScriptState script;
   Chain chain;
   uint16_t soundHz;              // 0: silent
+  char fatalLine[256];           // a fatal error the window shows at its bottom (UTF-8; empty: none)
 };
 
 constexpr uint32_t MachineMagic = 0x41504956;  // "APIV"

@@ -38,6 +38,10 @@ void Poll();
 void Sleep(uint32_t ms);
 uint64_t NowUs();
 uint32_t CentisSinceMidnight();  // the time of day of the machine clock
+// The window's host controls: the clock stops while paused, else runs `rate` times as fast as the
+// host's (real clock; a paused virtual clock holds every wait until the window resumes it).
+void SetClockPace(bool paused, uint32_t rate);
+bool ClockPaused();
 
 // --- script.cpp: the input script.
 void ScriptStart();      // reads APIVOL_INPUT (each program of a chain shares the position)

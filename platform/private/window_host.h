@@ -6,6 +6,7 @@
 // runs.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace mach::window {
 
@@ -23,6 +24,10 @@ void WindowToDriver(int windowX, int windowY, int& x, int& y);
 
 // --- window/window_input.cpp: host events into the machine.
 bool PumpEvents();  // false once the window was closed
+
+// --- window/host_fatal.cpp: a fatal error's line shown at the bottom of the window (of a chain that
+// has one) until a key or a few seconds.
+void HoldFatalError(std::string_view utf8);
 
 // --- window/window_speaker.cpp: the PC speaker through the host's audio device.
 void OpenSpeaker();   // silent (and no error) where the host has no audio device

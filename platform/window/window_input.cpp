@@ -3,16 +3,23 @@
 //
 // Keys without a character (arrows, function keys, ...) reach the package as extended keys (0 then
 // the PC scan code); characters come from the host's text input, so that the host's keyboard layout
-// applies (a French keyboard types é è à ç ù £ as their code page 437 bytes). F11 and Alt+ENTREE
-// switch the window to full screen and back and never reach the package. While the input script
-// still has lines, live input is held back: the script plays first, then live input follows.
+// applies (a French keyboard types é è à ç ù £ as their code page 437 bytes). The keys of the host
+// controls (host_keys.cpp) never reach the package, nor the text they would type; while the machine
+// is paused, keys and buttons do not reach it either. While the input script still has lines, live
+// input is held back: the script plays first, then live input follows.
+//
+// A press and a release of a button can arrive in the same batch of host events (a touchpad's tap, a
+// click sent by a tool): the program is then shown the button down until it has read it, and only
+// then the release, so that no click is lost.
 #include <SDL.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cp437.h"
+#include "host_controls.h"
 #include "private/machine_services.h"
 #include "private/window_host.h"
 
@@ -53,7 +60,6 @@ uint16_t KeyCode(const SDL_Keysym& k) {
     case SDLK_ESCAPE: return 0x011B;
     case SDLK_BACKSPACE: return 0x0E08;
     case SDLK_TAB: return shift ? Extended(0x0F) : 0x0F09;
-    case SDLK_F12: return Extended(0x86);
     case SDLK_UP: return Extended(0x48);
     case SDLK_DOWN: return Extended(0x50);
     case SDLK_LEFT: return Extended(0x4B);
@@ -90,16 +96,13 @@ uint16_t KeyCode(const SDL_Keysym& k) {
   return 0;
 }
 
-bool IsWindowKey(const SDL_Keysym& k) {
-  return k.sym == SDLK_F11 || ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT));
-}
-
 // Live input that came while the script was still playing.
 constexpr size_t HeldKeysMax = 64;
 std::vector<uint16_t> heldKeys;
 std::optional<SDL_Point> heldMouse;
 std::optional<uint8_t> heldButtons;
 bool live = false;  // true once the script is done: live input then goes straight to the machine
+bool hostKeyText = false;  // the last key pressed was a host control's: its text is not the program's
 
 void Push(uint16_t code) {
   if (!live) {
@@ -138,17 +141,47 @@ void MouseTo(int windowX, int windowY) {
   MoveMouseTo(x, y);
 }
 
-void Buttons() {
-  const uint32_t state = SDL_GetMouseState(nullptr, nullptr);
-  uint8_t buttons = 0;
-  if (state & SDL_BUTTON_LMASK) buttons |= 1;
-  if (state & SDL_BUTTON_RMASK) buttons |= 2;
+// The buttons as the host events left them, and the states the program is still to be shown, each
+// once it has read the one before (or after a while, should it not read the mouse at all).
+constexpr uint64_t UnreadButtonsMs = 1000;
+uint8_t hostButtons = 0;
+std::array<uint8_t, 8> queuedButtons{};
+size_t queuedCount = 0;
+bool shownUnread = false;  // the program has not read the state last shown yet
+uint32_t readsWhenShown = 0;
+uint64_t shownAtMs = 0;
+
+void ShowButtons(uint8_t buttons) {
+  SetMouseButtons(buttons);
+  shownUnread = true;
+  readsWhenShown = M().mouse.reads;
+  shownAtMs = SDL_GetTicks64();
+}
+
+// The next queued state, once the program has seen the current one.
+void ShowQueuedButtons() {
+  if (queuedCount == 0) return;
+  MachineLock lock;
+  const Mouse& m = M().mouse;
+  const bool seen = !shownUnread || !m.reset || m.reads != readsWhenShown ||
+                    SDL_GetTicks64() - shownAtMs >= UnreadButtonsMs;
+  if (!seen) return;
+  ShowButtons(queuedButtons[0]);
+  for (size_t i = 1; i < queuedCount; ++i) queuedButtons[i - 1] = queuedButtons[i];
+  --queuedCount;
+}
+
+void Button(const SDL_MouseButtonEvent& e) {
+  const uint8_t bit = e.button == SDL_BUTTON_LEFT ? 1 : e.button == SDL_BUTTON_RIGHT ? 2 : 0;
+  if (bit == 0) return;
+  hostButtons = e.type == SDL_MOUSEBUTTONDOWN ? (hostButtons | bit) : (hostButtons & ~bit);
+  if (ClockPaused()) return;
   if (!live) {
-    heldButtons = buttons;
+    heldButtons = hostButtons;
     return;
   }
-  MachineLock lock;
-  SetMouseButtons(buttons);
+  if (queuedCount < queuedButtons.size()) queuedButtons[queuedCount++] = hostButtons;
+  ShowQueuedButtons();
 }
 
 // Once the script has ended, what the person did meanwhile reaches the machine, in order.
@@ -159,7 +192,7 @@ void ReleaseHeldOnceScriptDone() {
   heldKeys.clear();
   MachineLock lock;
   if (heldMouse) MoveMouseTo(heldMouse->x, heldMouse->y);
-  if (heldButtons) SetMouseButtons(*heldButtons);
+  if (heldButtons) ShowButtons(*heldButtons);
   heldMouse.reset();
   heldButtons.reset();
 }
@@ -175,6 +208,7 @@ void HostCursor() {
 bool PumpEvents() {
   bool open = true;
   ReleaseHeldOnceScriptDone();
+  ShowQueuedButtons();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -192,14 +226,16 @@ bool PumpEvents() {
         RedrawNeeded();
         break;
       case SDL_KEYDOWN:
-        if (IsWindowKey(e.key.keysym)) {
-          if (!e.key.repeat) ToggleFullscreen();
-        } else if (const uint16_t code = KeyCode(e.key.keysym)) {
-          Push(code);
-        }
+        hostKeyText = HostKey(e.key);
+        if (hostKeyText || ClockPaused()) break;
+        if (const uint16_t code = KeyCode(e.key.keysym)) Push(code);
+        break;
+      case SDL_KEYUP:
+        HostKey(e.key);
         break;
       case SDL_TEXTINPUT:
-        PushText(e.text.text);
+        if (!hostKeyText && !ClockPaused()) PushText(e.text.text);
+        hostKeyText = false;
         break;
       case SDL_MOUSEMOTION:
         MouseTo(e.motion.x, e.motion.y);
@@ -207,13 +243,14 @@ bool PumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         MouseTo(e.button.x, e.button.y);
-        Buttons();
+        Button(e.button);
         break;
       default:
         break;
     }
   }
   ReleaseHeldOnceScriptDone();
+  HostTick();
   HostCursor();
   return open;
 }

@@ -12,15 +12,9 @@
 
 namespace mach::window {
 
-// The 4:3 area of a WxH output, centred: where the picture goes, black around it.
-inline SDL_Rect Area(int w, int h) {
-  int aw = w, ah = w * 3 / 4;
-  if (ah > h) {
-    ah = h;
-    aw = h * 4 / 3;
-  }
-  return SDL_Rect{(w - aw) / 2, (h - ah) / 2, aw, ah};
-}
+// The 4:3 area of a WxH output, centred: where the picture goes, black around it (host_scaling.cpp:
+// stretched, or in whole multiples of the mode's width).
+SDL_Rect Area(int w, int h);
 
 // --- window_renderer.cpp
 // False when the host has no renderer, or (unless `evenSoftware`) only a software rasterizer.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host_controls.h"
 #include "private/machine_services.h"
 #include "private/window_host.h"
 #include "window_output.h"
@@ -37,6 +38,7 @@ struct Shown {
   int16_t mouseX = 0, mouseY = 0;
   bool blinkOn = false;
   bool textMode = false;
+  uint32_t overlay = 0;  // what the host controls show over it
   bool operator==(const Shown&) const = default;
 };
 Shown shown;
@@ -56,6 +58,7 @@ Shown Current() {
   s.textMode = !d.graphics;
   // The blink phase matters only where something blinks: the text screen.
   s.blinkOn = s.textMode && (SDL_GetTicks64() / BlinkHalfMs) % 2 == 0;
+  s.overlay = OverlayState();
   return s;
 }
 
@@ -88,6 +91,7 @@ void Present(const Shown& s, bool all) {
   int width = 0, height = 0;
   RenderScreen(rgb.data(), width, height, !s.textMode);
   if (s.textMode) TextExtras(s, width);
+  DrawOverlay(rgb.data(), width, height);
   if (surfaceOutput) SurfaceShow(rgb.data(), width, height, all);
   else RendererShow(rgb.data(), width, height);
 }
@@ -154,6 +158,7 @@ bool OpenScreen(std::string& error) {
   if (SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0) frameUs = 1000000 / mode.refresh_rate;
   rgb.assign(static_cast<size_t>(MaxWidth) * MaxHeight, 0);
   SDL_ShowWindow(win);
+  HostWindowOpened(win);
   SDL_StartTextInput();
   shown = Current();
   Present(shown, true);
@@ -163,6 +168,7 @@ bool OpenScreen(std::string& error) {
 }
 
 void CloseScreen() {
+  HostWindowClosed();
   CloseSurface();
   CloseRenderer();
   if (win) SDL_DestroyWindow(win);
@@ -189,13 +195,6 @@ void PresentIfDue() {
 }
 
 void RedrawNeeded() { redraw = true; }
-
-void ToggleFullscreen() {
-  if (!win) return;
-  const bool full = (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  redraw = true;
-}
 
 void WindowToDriver(int windowX, int windowY, int& x, int& y) {
   int w = 0, h = 0;

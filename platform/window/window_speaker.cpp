@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "host_controls.h"
 #include "private/machine_services.h"
 
 namespace mach::window {
@@ -50,6 +51,10 @@ void OpenSpeaker() {
     return;
   }
   SDL_PauseAudioDevice(device, 0);
+}
+
+void SpeakerHeld(bool silent) {
+  if (device != 0) SDL_PauseAudioDevice(device, silent ? 1 : 0);
 }
 
 void CloseSpeaker() {

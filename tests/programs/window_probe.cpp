@@ -2,7 +2,10 @@
 // 100, 50 on the 640 x 350 screen), then the codes of the keys it reads, shown with OutTextXY.
 //
 // Keys: x starts this same program as a child ("enfant") and, once it returns, writes apres.txt;
-// s sounds 440 Hz for 400 ms; m shows the mouse ("souris X Y BUTTONS"); ESC ends. The child traces
+// s sounds 440 Hz for 400 ms; m shows the mouse ("souris X Y BUTTONS"); t shows the time of day it
+// reads ("temps CENTIEMES", hundredths since midnight); v plays a flight of 40 steps of 40 ms (a bar
+// moving across) and shows "vol fini"; c shows "attente clic" and waits for a mouse button, then
+// shows "clic X Y BUTTONS"; e stops with a fatal error (file not found); ESC ends. The child traces
 // under the name winchild. With the argument "texte": the text screen instead, a blinking yellow
 // "clignote" at column 10 of row 5, a steady white "fixe" at column 10 of row 7 and the cursor at
 // column 40 of row 12, until ESC.
@@ -63,6 +66,27 @@ void Body() {
       Sound(440);
       Delay(400);
       NoSound();
+    } else if (c == 't') {
+      uint16_t h = 0, m = 0, sec = 0, hs = 0;
+      GetTime(h, m, sec, hs);
+      Show("temps " + std::to_string(((h * 60 + m) * 60 + sec) * 100 + hs));
+    } else if (c == 'v') {
+      for (int step = 0; step < 40; ++step) {
+        SetFillStyle(SolidFill, step % 2 ? LightCyan : LightRed);
+        Bar(100 + step * 10, 200, 109 + step * 10, 220);
+        Delay(40);
+      }
+      Show("vol fini");
+    } else if (c == 'c') {
+      Show("attente clic");
+      MouseRegs r{3, 0, 0, 0};
+      do {
+        r = MouseRegs{3, 0, 0, 0};
+        MouseInt(r);
+      } while (r.bx == 0 && !KeyPressed());
+      Show("clic " + std::to_string(r.cx) + " " + std::to_string(r.dx) + " " + std::to_string(r.bx));
+    } else if (c == 'e') {
+      RunError(2, "ABSENT.DAT");
     } else if (c == 'm') {
       MouseRegs r{3, 0, 0, 0};
       MouseInt(r);
