@@ -175,4 +175,33 @@ TEST(ApivolMenus, OneDriveGoesOnWithTheRightDiskette) {
   EXPECT_EQ(run.Events("exec"), (V{{data + "\\sociale.exe", data + "\\"}}));
 }
 
+// A grey item chosen in a menu on a two-colour display: its letters stand out of the ink bar (grey is
+// the ink there, so it gives way to the fill colour).
+TEST(ApivolMenus, ChosenGreyItemsStayReadableOnHercules) {
+  struct Case {
+    std::string script, item;
+  };
+  const Case cases[] = {
+      {ToMainMenu + "key DOWN\nwait 100\nsnap chosen\nend\n", "Elaborer des hypothèses"},
+      {ToMainMenu + "key DOWN\nkey DOWN\nkey ENTER\nuntil EXPERIENCES\nkey ENTER\nuntil QUITTER L'EXPERIENCE\n"
+                    "wait 100\nsnap chosen\nend\n",
+       "Concevoir l'expérience"},
+  };
+  for (const Case& c : cases) {
+    const harness::Run run =
+        RunApivol({.script = c.script, .config = {.driver = 7}, .env = {{"APIVOL_DISPLAY", "hercules"}}});
+    EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+    const V shown = TextsOf(run, c.item);
+    ASSERT_FALSE(shown.empty()) << c.item;
+    const int x = std::stoi(shown.back()[0]), y = std::stoi(shown.back()[1]);
+    const auto shot = run.Snap("chosen");
+    ASSERT_EQ(shot.width, 720);
+    int ink = 0, dark = 0;
+    for (int py = y; py < y + 7; ++py)
+      for (int px = x; px < x + 8 * 22; ++px) (shot.At(px, py) != 0 ? ink : dark) += 1;
+    EXPECT_GT(ink, 8 * 22 * 7 / 2) << c.item;  // the bar
+    EXPECT_GT(dark, 100) << c.item;            // the letters on it
+  }
+}
+
 }  // namespace
