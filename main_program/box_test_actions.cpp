@@ -103,7 +103,7 @@ void ReleaseBees() {
   RestoreBackground();
   ShowContinueHint();
   SetFlightDelay(100.0);
-  PlayFlights(0, true, false, 0, 0, FieldScaleX, FieldScaleY);
+  PlayFlights({.pause = 0, .useDelay = true, .x0 = 0, .y0 = 0, .fx = FieldScaleX, .fy = FieldScaleY});
   ShowChoiceHint();
   DrawBenchMenu();
 }

@@ -137,7 +137,8 @@ bool Trip(ForagingState& s, ForagingTrip& t) {
   DrawTextBox(350, 325, KeyLine, ClrYellow, ClrBlue, ClrWhite, false, true);
   while (true) {
     int x = s.BeeX, y = s.BeeY;
-    LastKey = PointAt(x, y, 5, 80, 560, 40, 340, 20, true, true, Glyphs[32], true);
+    LastKey = PointAt(x, y, {.step = 5, .xMin = 80, .xMax = 560, .yMin = 40, .yMax = 340, .wait = 20,
+                             .accelerate = true, .image = Glyphs[32], .oriented = true});
     s.BeeX = static_cast<int16_t>(x);
     s.BeeY = static_cast<int16_t>(y);
     MouseFunction(MouseRead);

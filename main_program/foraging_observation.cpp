@@ -48,7 +48,8 @@ void DrawGrass() {
 void PlayForagers(bool withField) {
   const FieldPlace f = ForagingField();
   SetFlightDelay(120.0);
-  PlayFlights(15, true, withField, f.x0, f.y0, f.fx, f.fy);
+  PlayFlights({.pause = 15, .useDelay = true, .withField = withField, .x0 = f.x0, .y0 = f.y0, .fx = f.fx,
+               .fy = f.fy});
 }
 
 // An explanatory panel between two shows; the pupil answers it.

@@ -39,8 +39,8 @@ PString<30> LocateOrgan() {
   uint8_t key;
   do {
     int x = static_cast<int>(Round(PointerX / XScale)), y = static_cast<int>(Round(PointerY / YScale));
-    key = PointAt(x, y, CrossStep, CrossXMin, CrossXMax, CrossYMin, CrossYMax, CrossWait, false, false,
-                  Glyphs[PointerGlyph], false);
+    key = PointAt(x, y, {.step = CrossStep, .xMin = CrossXMin, .xMax = CrossXMax, .yMin = CrossYMin, .yMax = CrossYMax,
+                         .wait = CrossWait, .image = Glyphs[PointerGlyph]});
     PointerX = ScaleX(x);
     PointerY = ScaleY(y);
   } while (!(key == KeyEnter || key == KeyEsc || (key == 'S' && SNoNext == 0)));

@@ -55,7 +55,7 @@ void Release() {
   LoadPathFile(seen ? "ccoul.bin" : "nccoul.bin");
   ShowContinueHint();
   SetFlightDelay(100.0);
-  PlayFlights(10, true, false, 0, ScaleY(40), 1.5 * XScale, 1.0 * YScale);
+  PlayFlights({.pause = 10, .useDelay = true, .x0 = 0, .y0 = ScaleY(40), .fx = 1.5 * XScale, .fy = 1.0 * YScale});
   ShowChoiceHint();
 }
 

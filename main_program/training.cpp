@@ -124,7 +124,8 @@ void Release() {
   ClickSound();
   ShowContinueHint();
   SetFlightDelay(100.0);
-  PlayFlights(10, true, false, ScaleX(80), ScaleY(40), 1.5 * XScale, 1.5 * YScale);
+  PlayFlights({.pause = 10, .useDelay = true, .x0 = ScaleX(80), .y0 = ScaleY(40), .fx = 1.5 * XScale,
+               .fy = 1.5 * YScale});
   ShowChoiceHint();
 }
 

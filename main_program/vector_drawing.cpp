@@ -83,7 +83,8 @@ void FlyOverTitle() {
   PathOffset = 139;
   DrawThumbnailFrame();
   SetFlightDelay(160.0);
-  PlayFlights(0, true, false, static_cast<int>(Round(XScale)), static_cast<int>(Round(YScale)), 2.2, 2.0);
+  PlayFlights({.pause = 0, .useDelay = true, .x0 = static_cast<int>(Round(XScale)),
+               .y0 = static_cast<int>(Round(YScale)), .fx = 2.2, .fy = 2.0});
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ void EraseBees(ShowState& show) {
 
 }  // namespace
 
-void PlayFlights(uint8_t pause, bool useDelay, bool withField, int x0, int y0, double fx, double fy) {
+void PlayFlights(const FlightShow& how) {
+  const auto [pause, useDelay, withField, x0, y0, fx, fy] = how;
   ArriveDistance = static_cast<int16_t>(2 * StepSize);
   ParsePaths();
   PreparePaths(x0, y0, fx, fy);

@@ -93,8 +93,18 @@ void DrawFlower(int kind, int x, int y, bool plain);
 // four flowers of the bee's species, the hive).
 void DrawField(int x0, int y0, double fx, double fy, bool plain);
 
+// How a record is played and where, named at the call site:
+//   PlayFlights({.pause = 15, .useDelay = true, .withField = true, .x0 = 80, .y0 = 40, .fx = 1.5, .fy = 1.5});
+struct FlightShow {
+  uint8_t pause = 0;       // steps a bee waits at each waypoint
+  bool useDelay = false;   // each step waits FlightDelay
+  bool withField = false;  // the field of flowers drawn first
+  int x0 = 0, y0 = 0;      // screen offset of the record's coordinates
+  double fx = 1, fy = 1;   // and their factors
+};
+
 // Plays the record at PathOffset until a key or a mouse button stops it (ParsePaths, PreparePaths,
 // and the field first when withField). At each waypoint a bee waits about `pause` steps; with
 // useDelay each step waits FlightDelay. Leaves the screen as it was apart from the field, and LastKey
 // the stopping key (13 the left button, 27 the right one).
-void PlayFlights(uint8_t pause, bool useDelay, bool withField, int x0, int y0, double fx, double fy);
+void PlayFlights(const FlightShow& how);

@@ -179,10 +179,11 @@ uint8_t RunPanel(const PanelText& text, const PanelStyle& style) {
     InputText.setLength(0);
     result = selected;
     if (n == 1) {
-      ReadText(p.x + 8, p.y + 11, InputText, false, false, columnPick, InputMaxLen);
+      ReadText(p.x + 8, p.y + 11, InputText, {.columnPick = columnPick, .maxLen = InputMaxLen});
       LastKey = KeyEsc;
     } else if (centreLines) {
-      ReadText(p.x + 8 * (longest - 1), p.y + 8 * (n - 1) + 2, InputText, true, true, columnPick, 1);
+      ReadText(p.x + 8 * (longest - 1), p.y + 8 * (n - 1) + 2, InputText, {.single = true, .mouse = true,
+          .columnPick = columnPick, .maxLen = 1});
     } else {
       result = RunMenu(p, t, itemClr, fillClr, selected);
     }

@@ -38,8 +38,8 @@ bool IsArrow(uint8_t key) { return key == KeyUp || key == KeyLeft || key == KeyR
 
 }  // namespace
 
-uint8_t PointAt(int& x, int& y, int step, int xMin, int xMax, int yMin, int yMax, int wait, bool accelerate,
-                bool unused, const uint8_t* image, bool oriented) {
+uint8_t PointAt(int& x, int& y, const PointerStyle& style) {
+  const auto [step, xMin, xMax, yMin, yMax, wait, accelerate, image, oriented] = style;
   FlushKeys();
   int px = static_cast<int>(Round(x * XScale)), py = static_cast<int>(Round(y * YScale));
   const int left = static_cast<int>(Round(xMin * XScale)), right = static_cast<int>(Round(xMax * XScale));

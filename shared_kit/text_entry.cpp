@@ -60,7 +60,8 @@ uint8_t MapKey(uint8_t key) {
 
 }  // namespace
 
-void ReadText(int x, int y, PString<255>& s, bool single, bool mouse, bool columnPick, uint8_t maxLen) {
+void ReadText(int x, int y, PString<255>& s, const EntryStyle& style) {
+  const auto [single, mouse, columnPick, maxLen] = style;
   if (mouse) MouseFunction(MouseShow);
   PString<255> text = s;
   s.setLength(0);

@@ -102,7 +102,7 @@ void ObserveBehaviour() {
 
   SetFlightDelay(8.0);
   ShowCommentary({"Une abeille part butiner.."}, 17);
-  PlayFlights(8, true, false, field.x0, field.y0, field.fx, field.fy);
+  PlayFlights({.pause = 8, .useDelay = true, .x0 = field.x0, .y0 = field.y0, .fx = field.fx, .fy = field.fy});
   RestoreBackground();
 
   LoadFlights("toute.bin", CrowdFileBytes);
@@ -111,7 +111,7 @@ void ObserveBehaviour() {
   Delay(static_cast<uint32_t>(Round(SpeedFactor * 1000)));
   FlushKeys();
   KeyStop = true;
-  PlayFlights(15, true, false, field.x0, field.y0, field.fx, field.fy);
+  PlayFlights({.pause = 15, .useDelay = true, .x0 = field.x0, .y0 = field.y0, .fx = field.fx, .fy = field.fy});
   RestoreBackground();
   FlushKeys();
 

@@ -40,7 +40,8 @@ void PlaceFlowers() {
   do {
     int x = static_cast<int>(Round(DanceState.PlaceX / XScale)), y = static_cast<int>(Round(DanceState.PlaceY / YScale));
     ShowInfoPanel(place, 5, 225, ClrRed);
-    const uint8_t key = PointAt(x, y, 8, 290, 631, 8, 342, PointerWait, true, false, Glyphs[32], false);
+    const uint8_t key = PointAt(x, y, {.step = 8, .xMin = 290, .xMax = 631, .yMin = 8, .yMax = 342,
+                                       .wait = PointerWait, .accelerate = true, .image = Glyphs[32]});
     LastKey = key;
     RestoreBackground();
     DanceState.PlaceX = static_cast<int16_t>(ScaleX(x));

@@ -76,7 +76,7 @@ void ReadCurve() {
     ShowQuestion(text, ClrBlue);
     PString<255> typed;
     SetColor(ClrWhite);
-    ReadText(10, ScaleY(202) + 48, typed, false, false, false, AnswerChars);
+    ReadText(10, ScaleY(202) + 48, typed, {.maxLen = AnswerChars});
     const uint8_t key = LastKey;
 
     double value = 0;

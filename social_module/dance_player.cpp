@@ -25,5 +25,5 @@ void PlayDance(uint8_t recording, int x0, int y0, double fx, double fy) {
   Sound(1000);
   Delay(2);
   NoSound();
-  PlayFlights(0, true, false, x0, y0, fx, fy);
+  PlayFlights({.pause = 0, .useDelay = true, .x0 = x0, .y0 = y0, .fx = fx, .fy = fy});
 }

@@ -78,8 +78,8 @@ int AskTheDance(uint8_t s, int& px, int& py) {
   const ChartGrid g = Grid();
   int tries = 0;
   do {
-    LastKey = PointAt(px, py, ChartCell, g.left, g.left + 4 * g.width, g.top, g.top + 4 * g.height, PointerWait,
-                      false, false, Glyphs[35], false);
+    LastKey = PointAt(px, py, {.step = ChartCell, .xMin = g.left, .xMax = g.left + 4 * g.width, .yMin = g.top,
+                               .yMax = g.top + 4 * g.height, .wait = PointerWait, .image = Glyphs[35]});
     if (LastKey != KeyEnter) continue;
     const int column = static_cast<int>(Trunc((px - g.left) / static_cast<double>(g.width)));
     const int row = static_cast<int>(Trunc((py - g.top) / static_cast<double>(g.height)));

@@ -97,7 +97,8 @@ void PlacePoints() {
   uint8_t key = 0;
   do {
     int x = DanceState.PlaceX, y = DanceState.PlaceY;
-    key = PointAt(x, y, 1, 300, 600, 100, 300, PointerWait, true, false, Glyphs[35], false);
+    key = PointAt(x, y, {.step = 1, .xMin = 300, .xMax = 600, .yMin = 100, .yMax = 300, .wait = PointerWait,
+                         .accelerate = true, .image = Glyphs[35]});
     DanceState.PlaceX = static_cast<int16_t>(x);
     DanceState.PlaceY = static_cast<int16_t>(y);
     Tone();
@@ -134,7 +135,8 @@ void VaryDistance() {
   while (true) {
     ShowInfoPanel(rulerKeys, 10, 230, ClrBlue);
     int x = Curve.FlowerX, y = Curve.FlowerY;
-    const uint8_t key = PointAt(x, y, ScaleX(8), 80, 568, y, y, PointerWait, false, false, Glyphs[32], false);
+    const uint8_t key = PointAt(x, y, {.step = ScaleX(8), .xMin = 80, .xMax = 568, .yMin = y, .yMax = y,
+                                       .wait = PointerWait, .image = Glyphs[32]});
     Curve.FlowerX = static_cast<int16_t>(x);
     RestoreBackground();
     if (key == KeyEnter) ShowDance();

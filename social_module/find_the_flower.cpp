@@ -38,7 +38,8 @@ uint8_t DrawDance(uint8_t previous) {
 // Where the pupil puts the flower, in screen coordinates; the key that ended the pointing.
 uint8_t PointTheFlower() {
   int x = static_cast<int>(Round(DanceState.PlaceX / XScale)), y = static_cast<int>(Round(DanceState.PlaceY / YScale));
-  const uint8_t key = PointAt(x, y, 8, 290, 631, 8, 350, PointerWait, true, false, Glyphs[32], false);
+  const uint8_t key = PointAt(x, y, {.step = 8, .xMin = 290, .xMax = 631, .yMin = 8, .yMax = 350, .wait = PointerWait,
+                                     .accelerate = true, .image = Glyphs[32]});
   DanceState.PlaceX = static_cast<int16_t>(ScaleX(x));
   DanceState.PlaceY = static_cast<int16_t>(ScaleY(y));
   LastKey = key;

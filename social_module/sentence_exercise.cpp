@@ -115,7 +115,7 @@ void TakeNumber(Sentence& s, int item) {
     PanelFill = ClrBlack;
     PanelInk = ClrWhite;
     SetColor(ClrWhite);
-    ReadText(x, y, typed, false, false, false, NumberChars);
+    ReadText(x, y, typed, {.maxLen = NumberChars});
     text = typed.str();
   }
   double value = 0;

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FlightCounter = 10;
       KeyStop = false;
       SetFlightDelay(160.0);
-      PlayFlights(3, true, true, 1, 1, 2.0, 1.75);
+      PlayFlights({.pause = 3, .useDelay = true, .withField = true, .x0 = 1, .y0 = 1, .fx = 2.0, .fy = 1.75});
     });
   return 0;
 }

@@ -106,8 +106,8 @@ void ProbePlay() {
     }
   if (waitKey == 2) WaitForKey();
   const std::vector<uint16_t> before = Screen();
-  PlayFlights(static_cast<uint8_t>(IntParam("FLIGHT_PAUSE")), IntParam("FLIGHT_USE_DELAY") != 0,
-              IntParam("FLIGHT_FIELD") != 0, at.x0, at.y0, at.fx, at.fy);
+  PlayFlights({.pause = static_cast<uint8_t>(IntParam("FLIGHT_PAUSE")), .useDelay = IntParam("FLIGHT_USE_DELAY") != 0,
+               .withField = IntParam("FLIGHT_FIELD") != 0, .x0 = at.x0, .y0 = at.y0, .fx = at.fx, .fy = at.fy});
   const std::vector<uint16_t> after = Screen();
   long changed = 0;
   for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];

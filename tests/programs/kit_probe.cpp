@@ -184,8 +184,9 @@ void ProbeReadText() {
   BoxNumbers[3] = 7;
   SetColor(ClrWhite);
   PString<255> s;
-  ReadText(100, 100, s, IntParam("KIT_SINGLE") != 0, IntParam("KIT_MOUSE") != 0, IntParam("KIT_COLUMNS") != 0,
-           static_cast<uint8_t>(IntParam("KIT_MAXLEN", 10)));
+  ReadText(100, 100, s, {.single = IntParam("KIT_SINGLE") != 0, .mouse = IntParam("KIT_MOUSE") != 0,
+                         .columnPick = IntParam("KIT_COLUMNS") != 0,
+                         .maxLen = static_cast<uint8_t>(IntParam("KIT_MAXLEN", 10))});
   Report("Text", s.str());
   Report("LastKey", LastKey);
   Report("LastTypedKey", LastTypedKey);

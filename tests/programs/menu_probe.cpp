@@ -132,9 +132,11 @@ void ProbePointer() {
   const uint64_t before = ScreenSum();
   int x = IntParam("KIT_X", 100), y = IntParam("KIT_Y", 100);
   const uint8_t key =
-      PointAt(x, y, IntParam("KIT_STEP", 5), IntParam("KIT_XMIN", 10), IntParam("KIT_XMAX", 630),
-              IntParam("KIT_YMIN", 10), IntParam("KIT_YMAX", 340), IntParam("KIT_WAIT", 20), Flag("KIT_ACCEL", false),
-              true, Glyphs[IntParam("KIT_IMAGE", 35)], Flag("KIT_ORIENTED", false));
+      PointAt(x, y, {.step = IntParam("KIT_STEP", 5), .xMin = IntParam("KIT_XMIN", 10),
+                     .xMax = IntParam("KIT_XMAX", 630), .yMin = IntParam("KIT_YMIN", 10),
+                     .yMax = IntParam("KIT_YMAX", 340), .wait = IntParam("KIT_WAIT", 20),
+                     .accelerate = Flag("KIT_ACCEL", false), .image = Glyphs[IntParam("KIT_IMAGE", 35)],
+                     .oriented = Flag("KIT_ORIENTED", false)});
   Report("Result", key);
   Report("X", x);
   Report("Y", y);
