@@ -15,17 +15,11 @@
 
 #include "apivol_fixture.h"
 #include "harness.h"
+#include "installation_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The files a run may write into its installation: the configuration, the pictures of the display,
-// the launcher, the printer's output.
-bool Written(const std::string& name) {
-  return name == "par_ab.dat" || name == "ruche.map" || name == "ronds.map" || name == "APIVOL.BAT" ||
-         name.rfind("LPT1", 0) == 0;
-}
 
 // A checksum of every data file of the installation (the programs themselves are links nobody
 // writes through), by name.
@@ -33,7 +27,7 @@ std::map<std::string, size_t> Contents(const std::string& dir) {
   std::map<std::string, size_t> out;
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (Written(name) || !fs::is_regular_file(e.path())) continue;
+    if (installtest::WrittenByARun(name) || !fs::is_regular_file(e.path())) continue;
     if ((fs::status(e.path()).permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
     out[name] = std::hash<std::string>{}(harness::ReadFile(e.path().string()));
   }
@@ -48,42 +42,6 @@ std::string Changed(const std::map<std::string, size_t>& a, const std::map<std::
   for (const auto& [name, sum] : b)
     if (!a.count(name)) names += name + " ";
   return names;
-}
-
-// A par_ab.dat as adapte writes it for EGA, the calibration done.
-std::string Config() {
-  std::string c(256, ' ');
-  c[0] = static_cast<char>(255);
-  c[1] = 0;
-  c[2] = 40;
-  c[3] = 3;
-  c[4] = '3';
-  c[5] = '1';
-  c[6] = 'N';
-  c[7] = 'N';
-  c[8] = 'O';
-  c[98] = 'A';
-  c[99] = 0;
-  return c;
-}
-
-// An installation of its own: the package's files (links: a program that writes one replaces the
-// link), the pictures made by adapte for EGA, and the configuration.
-std::string Installation(const std::string& dir) {
-  fs::create_directories(dir);
-  for (const auto& e : fs::directory_iterator(APIVO_DIR)) {
-    const std::string name = e.path().filename().string();
-    if (!Written(name)) fs::create_symlink(e.path(), dir + "/" + name);
-  }
-  harness::Options adapt;
-  adapt.program = dir + "/adapte";
-  adapt.args = {"/CARTE"};
-  adapt.workDir = dir;
-  adapt.script = "until <ENTREE>\nkey ENTER\nuntil touche\nkey SPACE\n";
-  adapt.env = {{"APIVOL_DISPLAY", "ega"}, {"APIVOL_IDLE", "1"}};
-  harness::RunHeadless(adapt);
-  harness::WriteFile(dir + "/par_ab.dat", Config());
-  return dir;
 }
 
 std::string Upper(std::string s) {
@@ -144,7 +102,7 @@ void ExpectSoundEnd(const harness::Run& run, const Program& p, const std::string
 
 TEST(BadInstallation, EveryStartFileMissingEmptyOneByteOrCutInHalf) {
   const std::string base = harness::TempDir("badinst");
-  const std::string dir = Installation(base + "/APIVO");
+  const std::string dir = installtest::LinkedInstallation(base + "/APIVO");
   const auto before = Contents(dir);
   struct Damage {
     const char* name;
@@ -176,12 +134,13 @@ TEST(BadInstallation, EveryStartFileMissingEmptyOneByteOrCutInHalf) {
 }
 
 TEST(BadInstallation, AConfigurationOfTheWrongSizeOrOfRandomBytes) {
-  const std::string dir = Installation(harness::TempDir("badconf") + "/APIVO");
+  const std::string dir = installtest::LinkedInstallation(harness::TempDir("badconf") + "/APIVO");
   const auto before = Contents(dir);
   std::mt19937 rng(7);
   std::string random(256, '\0');
   for (char& c : random) c = static_cast<char>(rng());
-  for (const std::string& config : {Config().substr(0, 100), Config() + std::string(44, 'x'), random}) {
+  const std::string adapted = installtest::AdaptedConfig();
+  for (const std::string& config : {adapted.substr(0, 100), adapted + std::string(44, 'x'), random}) {
     for (const Program& p : {Apivol, Sociale}) {
       harness::WriteFile(dir + "/par_ab.dat", config);
       const harness::Run run = RunIn(dir, p);
@@ -194,7 +153,7 @@ TEST(BadInstallation, AConfigurationOfTheWrongSizeOrOfRandomBytes) {
 }
 
 TEST(BadInstallation, ExerciseFilesThatAreBinaryTooLongOrWithoutTheirEnd) {
-  const std::string dir = Installation(harness::TempDir("badexo") + "/APIVO");
+  const std::string dir = installtest::LinkedInstallation(harness::TempDir("badexo") + "/APIVO");
   const auto before = Contents(dir);
   std::mt19937 rng(11);
   std::string binary(3000, '\0');
@@ -222,7 +181,7 @@ TEST(BadInstallation, DataDirectoriesWithBlanksQuotesShellCharactersAndAccents) 
   // title, the main menu, and the questionnaire of entry 2 reached through the runner.
   const std::string base = harness::TempDir("baddirs");
   for (const std::string name : {"mes donnees", "l'eleve \"A\"", "$(touch pirate)", "a;b&c", "élève"}) {
-    const std::string dir = Installation(base + "/" + name);
+    const std::string dir = installtest::LinkedInstallation(base + "/" + name);
     const auto before = Contents(dir);
     for (const std::string separator : {"\\", ""}) {
       Program p = Apivol;

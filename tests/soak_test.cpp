@@ -7,15 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "harness.h"
-
-namespace fs = std::filesystem;
+#include "installation_fixture.h"
 
 namespace {
 
@@ -46,35 +44,6 @@ std::string RandomScript(uint32_t seed, int events) {
   return s;
 }
 
-// The installation, in a directory of its own so that what the programs write stays there.
-std::string Installation() {
-  const std::string dir = harness::TempDir("soak");
-  for (const auto& e : fs::directory_iterator(APIVO_DIR)) {
-    const std::string name = e.path().filename().string();
-    if (name == "trace.log" || name.rfind("LPT1", 0) == 0) continue;
-    // Linked, not copied: a program that writes a file replaces the link, never the file it names.
-    fs::create_symlink(e.path(), dir + "/" + name);
-  }
-  return dir;
-}
-
-// A par_ab.dat as adapte writes it, with the calibration done.
-std::string Config() {
-  std::string c(256, ' ');
-  c[0] = static_cast<char>(255);
-  c[1] = 0;
-  c[2] = 40;
-  c[3] = 3;  // set per display below
-  c[4] = '3';
-  c[5] = '1';
-  c[6] = 'N';
-  c[7] = 'N';
-  c[8] = 'O';
-  c[98] = 'A';
-  c[99] = 0;
-  return c;
-}
-
 struct Program {
   const char* name;
   std::vector<std::string> args;
@@ -93,18 +62,8 @@ TEST(Soak, RandomInputBreaksNothing) {
     for (size_t p = 0; p < programs.size(); ++p) {
       const Program& prog = programs[p];
       const uint32_t seed = base + static_cast<uint32_t>(r * programs.size() + p);
-      const std::string dir = Installation();
-      // The pictures made for the display, as the first adaptation makes them.
-      harness::Options adapt;
-      adapt.program = dir + "/adapte";
-      adapt.args = {"/CARTE"};
-      adapt.workDir = dir;
-      adapt.script = "until <ENTREE>\nkey ENTER\nuntil touche\nkey SPACE\n";
-      adapt.env = {{"APIVOL_DISPLAY", prog.display}, {"APIVOL_IDLE", "1"}};
-      harness::RunHeadless(adapt);
-      std::string config = Config();
-      config[3] = static_cast<char>(std::string(prog.display) == "cga" ? 1 : std::string(prog.display) == "hercules" ? 7 : 3);
-      harness::WriteFile(dir + "/par_ab.dat", config);
+      const std::string dir = installtest::LinkedInstallation(harness::TempDir("soak") + "/APIVO", prog.display);
+      const std::string config = harness::ReadFile(dir + "/par_ab.dat");
       harness::Options o;
       o.program = dir + "/" + prog.name;
       o.args = prog.args;
@@ -124,7 +83,9 @@ TEST(Soak, RandomInputBreaksNothing) {
       EXPECT_EQ(run.stderrText.find("Sanitizer"), std::string::npos) << what << run.stderrText;
       const std::string after = harness::ReadFile(dir + "/par_ab.dat");
       EXPECT_EQ(after.size(), 256u) << what;
-      if (std::string(prog.name) != "adapte") EXPECT_EQ(after, config) << what;
+      if (std::string(prog.name) != "adapte") {
+        EXPECT_EQ(after, config) << what;
+      }
       totalEvents += events;
       if (!run.trace.empty()) machineMs += std::strtol(run.trace.back().c_str(), nullptr, 10);
     }

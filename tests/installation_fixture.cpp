@@ -1,0 +1,49 @@
+#include "installation_fixture.h"
+
+#include <filesystem>
+
+#include "harness.h"
+
+namespace fs = std::filesystem;
+
+namespace installtest {
+
+bool WrittenByARun(const std::string& name) {
+  return name == "par_ab.dat" || name == "ruche.map" || name == "ronds.map" || name == "APIVOL.BAT" ||
+         name.rfind("LPT1", 0) == 0 || name == "trace.log";
+}
+
+std::string AdaptedConfig(const std::string& display) {
+  std::string c(256, ' ');
+  c[0] = static_cast<char>(255);
+  c[1] = 0;  // the timing word, as a calibration measures it
+  c[2] = 40;
+  c[3] = static_cast<char>(display == "cga" ? 1 : display == "hercules" ? 7 : 3);
+  c[4] = '3';
+  c[5] = '1';
+  c[6] = 'N';
+  c[7] = 'N';
+  c[8] = 'O';
+  c[98] = 'A';
+  c[99] = 0;
+  return c;
+}
+
+std::string LinkedInstallation(const std::string& dir, const std::string& display) {
+  fs::create_directories(dir);
+  for (const auto& e : fs::directory_iterator(APIVO_DIR)) {
+    const std::string name = e.path().filename().string();
+    if (!WrittenByARun(name)) fs::create_symlink(e.path(), dir + "/" + name);
+  }
+  harness::Options adapt;
+  adapt.program = dir + "/adapte";
+  adapt.args = {"/CARTE"};
+  adapt.workDir = dir;
+  adapt.script = "until <ENTREE>\nkey ENTER\nuntil touche\nkey SPACE\n";
+  adapt.env = {{"APIVOL_DISPLAY", display}, {"APIVOL_IDLE", "3"}};
+  harness::RunHeadless(adapt);
+  harness::WriteFile(dir + "/par_ab.dat", AdaptedConfig(display));
+  return dir;
+}
+
+}  // namespace installtest
