@@ -24,11 +24,12 @@ std::string ShownText(std::string_view text) {
 void DrawMarkedText(int x, int y, std::string_view text) {
   const uint16_t colour = GetColor();
   const std::string shown = ShownText(text);
-  // A display of two colours has no grey: there it would be the ink whatever lies under the line, so
-  // the inverse item of a menu (fill colour on an ink bar) would vanish. The line keeps the caller's
-  // colour instead.
-  if (Has(text, {&GreyMarker, 1}) && GetMaxColor() > 1) SetColor(7);
-  if (!Has(text, {&NoRedMarker, 1}) && Has(shown, "QUITTER")) SetColor(ClrLightRed);
+  // On CGA and Hercules grey and light red are the ink itself. A line that the caller draws in the
+  // background colour 0 there (the chosen item of a menu, on its ink bar) keeps it, or it would vanish
+  // into the bar.
+  const bool markersShow = colour != 0 || GetMaxColor() >= 15;
+  if (markersShow && Has(text, {&GreyMarker, 1})) SetColor(7);
+  if (markersShow && !Has(text, {&NoRedMarker, 1}) && Has(shown, "QUITTER")) SetColor(ClrLightRed);
   OutTextXY(x, y, shown);
   SetColor(colour);
 }

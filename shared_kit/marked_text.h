@@ -10,5 +10,5 @@ constexpr char NoRedMarker = '\xE3';
 // The text as it is drawn: the first 0xEE and the first 0xE3 taken out.
 std::string ShownText(std::string_view text);
 // Draws the text at screen pixel x, y in the current colour, or in grey or light red as its markers
-// say (no grey on a display of two colours); the current colour is kept.
+// say (on CGA and Hercules a line drawn in colour 0 keeps it); the current colour is kept.
 void DrawMarkedText(int x, int y, std::string_view text);

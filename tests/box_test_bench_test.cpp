@@ -161,6 +161,29 @@ TEST_P(BoxTestScreens, BoxesAndPapersStandInTheirFourPlaces) {
   EXPECT_LT(sheet(1), sheet(2)) << d.name;
 }
 
+// The quit item chosen in the bench's menu: its word stands out of the bar it is drawn on, where
+// light red is the ink colour too.
+TEST_P(BoxTestScreens, TheChosenQuitItemCanBeRead) {
+  const Display& d = GetParam();
+  const harness::Run run = RunApivol({.script = ToExperiments(true) + IntoModule(1) + IntoStep(4) + Bench().script +
+                                                "key UP\nwait 100\nsnap quit\nend\n",
+                                      .config = {.driver = d.driver},
+                                      .env = {{"APIVOL_DISPLAY", d.machine}, {"APIVOL_IDLE", "20"}}});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  const auto shot = run.Snap("quit");
+  ASSERT_EQ(shot.width, d.width);
+  const auto quits = TextsOf(run, "QUITTER");
+  ASSERT_FALSE(quits.empty());
+  const int x = std::stoi(quits.back().at(0)), y = std::stoi(quits.back().at(1));
+  const uint32_t bar = shot.At(x - 1, y - 1);
+  int onBar = 0, letters = 0;
+  for (int py = y; py < y + 7; ++py)
+    for (int px = x; px < x + 8 * 7; ++px) (shot.At(px, py) == bar ? onBar : letters) += 1;
+  EXPECT_NE(bar, 0u) << d.name;
+  EXPECT_GT(onBar, 8 * 7 * 7 / 3) << d.name;
+  EXPECT_GT(letters, 40) << d.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, BoxTestScreens,
                          ::testing::Values(Display{"EGA", "ega", 3, 640, 350}, Display{"CGA", "cga", 1, 320, 200},
                                            Display{"Hercules", "hercules", 7, 720, 348}),
