@@ -204,8 +204,24 @@ inline void Stop(Program& p) {
 }
 
 // --- Talking to the window through the X server.
+// The window's title as the window manager shows it (UTF-8).
+inline std::string Title(Window w) {
+  const Atom name = XInternAtom(dpy, "_NET_WM_NAME", False), utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(dpy, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success && data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return title;
+}
+
 // The window whose title begins with `title`.
 inline Window FindWindow(Window under, const std::string& title) {
+  if (Title(under).rfind(title, 0) == 0) return under;
   char* name = nullptr;
   if (XFetchName(dpy, under, &name) && name) {
     const bool match = std::string(name).rfind(title, 0) == 0;
@@ -220,21 +236,6 @@ inline Window FindWindow(Window under, const std::string& title) {
     if (children) XFree(children);
   }
   return found;
-}
-
-// The window's title as the window manager shows it (UTF-8).
-inline std::string Title(Window w) {
-  const Atom name = XInternAtom(dpy, "_NET_WM_NAME", False), utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success && data) {
-    title.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-  }
-  return title;
 }
 
 inline Window WaitForWindow() {
@@ -282,6 +283,7 @@ inline bool KeyFor(KeySym sym, KeyCode& code, unsigned& state) {
   return true;
 }
 
+inline Time keyTime = 1000;
 inline void SendKeyEvent(Window w, KeyCode code, unsigned state, bool press) {
   XKeyEvent e{};
   e.type = press ? KeyPress : KeyRelease;
@@ -289,7 +291,7 @@ inline void SendKeyEvent(Window w, KeyCode code, unsigned state, bool press) {
   e.window = w;
   e.root = DefaultRootWindow(dpy);
   e.subwindow = None;
-  e.time = CurrentTime;
+  e.time = keyTime += 20;  // a time of its own: a release and a press within 2 ms read as a key repeat
   e.same_screen = True;
   e.keycode = code;
   e.state = state;
@@ -373,8 +375,7 @@ inline Area AreaOf(int w, int h) {
 // Pixels of the window that are not the native picture scaled into the 4:3 area with
 // nearest-neighbour sampling (either nearest native pixel is accepted at a boundary), or not black
 // outside the area. Only the window rows above native row `rows` are compared.
-inline int Mismatches(const Picture& shot, const harness::Run::Picture& native, int rows) {
-  const Area a = AreaOf(shot.width, shot.height);
+inline int Mismatches(const Picture& shot, const harness::Run::Picture& native, int rows, const Area& a) {
   int bad = 0;
   for (int y = 0; y < std::min(shot.height, a.y + rows * a.h / native.height); ++y)
     for (int x = 0; x < shot.width; ++x) {
@@ -408,11 +409,16 @@ inline harness::Run::Picture WaitForSnapshot(const std::string& outDir, const st
   return p;
 }
 
-// The window matches the native picture; the window's pixels are kept in `keep` to be looked at.
-inline void ExpectPicture(const Picture& shot, const harness::Run::Picture& native, const std::string& keep,
-                   int rows = 1 << 20) {
+// The window matches the native picture shown in `area` (by default the largest 4:3 area); the
+// window's pixels are kept in `keep` to be looked at.
+inline void ExpectPictureIn(const Picture& shot, const harness::Run::Picture& native, const std::string& keep,
+                            const Area& area, int rows = 1 << 20) {
   mach::WritePng(keep, shot.rgb.data(), shot.width, shot.height);
-  EXPECT_EQ(Mismatches(shot, native, std::min(rows, native.height)), 0) << "the window is kept in " << keep;
+  EXPECT_EQ(Mismatches(shot, native, std::min(rows, native.height), area), 0) << "the window is kept in " << keep;
+}
+inline void ExpectPicture(const Picture& shot, const harness::Run::Picture& native, const std::string& keep,
+                          int rows = 1 << 20) {
+  ExpectPictureIn(shot, native, keep, AreaOf(shot.width, shot.height), rows);
 }
 
 struct Box {

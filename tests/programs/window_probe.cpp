@@ -3,7 +3,7 @@
 //
 // Keys: x starts this same program as a child ("enfant") and, once it returns, writes apres.txt;
 // s sounds 440 Hz for 400 ms; m shows the mouse ("souris X Y BUTTONS"); t shows the time of day it
-// reads ("temps CENTIEMES", hundredths since midnight); v plays a flight of 40 steps of 40 ms (a bar
+// reads ("temps CENTIEMES", hundredths since midnight); f plays a flight of 40 steps of 40 ms (a bar
 // moving across) and shows "vol fini"; c shows "attente clic" and waits for a mouse button, then
 // shows "clic X Y BUTTONS"; e stops with a fatal error (file not found); ESC ends. The child traces
 // under the name winchild. With the argument "texte": the text screen instead, a blinking yellow
@@ -70,7 +70,7 @@ void Body() {
       uint16_t h = 0, m = 0, sec = 0, hs = 0;
       GetTime(h, m, sec, hs);
       Show("temps " + std::to_string(((h * 60 + m) * 60 + sec) * 100 + hs));
-    } else if (c == 'v') {
+    } else if (c == 'f') {
       for (int step = 0; step < 40; ++step) {
         SetFillStyle(SolidFill, step % 2 ? LightCyan : LightRed);
         Bar(100 + step * 10, 200, 109 + step * 10, 220);

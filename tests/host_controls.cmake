@@ -1,0 +1,10 @@
+# The window's host controls under a virtual X server, built only with the window backend.
+if(APIVOL_HAVE_SDL)
+  find_package(X11)
+  if(X11_FOUND)
+    apivol_test(host_controls_test SERIAL ${CMAKE_CURRENT_SOURCE_DIR}/host_controls_test.cpp)
+    target_link_libraries(host_controls_test PRIVATE SDL2::SDL2 X11::X11)
+    target_include_directories(host_controls_test PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+    add_dependencies(host_controls_test winprobe)
+  endif()
+endif()
