@@ -33,10 +33,13 @@ struct Classification {
   int lineStep = 16;
 };
 
-// One comment of the correction, waiting for a key; the acts listed stay as they were. On the 200
-// rows of CGA the panel stands higher, so that its sixth line stays on the screen.
+// Where the comments and the closing panel stand. On the 200 rows of CGA they stand higher, so that
+// a panel of six lines ends above the key line instead of covering it and the bottom of the screen.
+int PanelY() { return GraphDriver == CGA ? 205 : 250; }
+
+// One comment of the correction, waiting for a key; the acts listed stay as they were.
 void Comment(const PanelText& text, uint8_t itemClr) {
-  RunPanel(text, {.centre = true, .x = 200, .y = GraphDriver == CGA ? 220 : 250, .titleClr = ClrWhite, .itemClr = itemClr,
+  RunPanel(text, {.centre = true, .x = 200, .y = PanelY(), .titleClr = ClrWhite, .itemClr = itemClr,
                   .fillClr = ClrBlue, .saveBg = true, .centreLines = true, .interactive = true,
                   .restoreBg = true});
 }
@@ -122,10 +125,10 @@ void RunClassifyActs() {
     if ((LastKey == KeyEsc || selection == ActionQuit) && AskConfirm(QuitConfirmText(), 100, 100)) break;
   }
   if (c.notYetPerfect) {
-    PanelText text = MakePanelText({" Vous n'avez pas réussi   "_cp, "à dresser les abeilles", "mais vous aurez cependant",
+    PanelText text = MakePanelText({" Vous n'avez pas réussi   "_cp, "à dresser les abeilles"_cp, "mais vous aurez cependant",
                                     "des abeilles dressées"_cp});
     text.line[4] = " au " + Tones.trained.str() + ".";
-    RunPanel(text, {.centre = true, .x = 200, .y = 250, .titleClr = ClrWhite, .itemClr = ClrWhite,
+    RunPanel(text, {.centre = true, .x = 200, .y = PanelY(), .titleClr = ClrWhite, .itemClr = ClrWhite,
                     .fillClr = ClrRed, .selected = selection, .centreLines = true, .interactive = true});
   }
   if (GraphDriver == CGA) SetCgaMode(CGAC1);

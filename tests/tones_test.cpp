@@ -101,10 +101,35 @@ TEST(Tones, EachSequenceGetsItsCommentAndQuittingLeavesBeesTrainedAnyway) {
   EXPECT_EQ(TextsOf(run, "en même temps!").size(), 1u);
   EXPECT_FALSE(run.Shows("PARFAIT"));
   EXPECT_EQ(TextsOf(run, " au rouge.").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "à dresser les abeilles").size(), 1u);
   // Eight acts, then each taken back: the list drawn in black over itself.
   int erased = 0;
   for (const auto& t : run.Events("text")) erased += t[2] == "0" && t[3] == "Mettre papier coloré";
   EXPECT_EQ(erased, 3);
+}
+
+// On the 200 rows of CGA the comments of the correction, six lines at most, and the closing panel stand
+// between the acts' title and the key line, whose letters they would cut in half.
+TEST(Tones, OnCgaThePanelsOfTheClassificationEndAboveTheKeyLine) {
+  MenuKeys acts, tones;
+  acts.Acts({2, 4, 2, 1, 4, 2, 3, 4})(Correction, "until témoin\n" + Answer + "until pour savoir\n" + Answer);
+  acts(QuitActs, "until la touche O\nkey O\nuntil pas réussi\n" + Answer);
+  tones(TrainBlue, acts.script + "until dressées au bleu\n");
+  const harness::Run run = RunApivol({.script = ToTones + tones.script + "end\n",
+                                      .config = {.driver = 1},
+                                      .env = {{"APIVOL_DISPLAY", "cga"}}});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  int keyTop = 0;
+  for (const auto& t : run.Events("text"))
+    if (t[3].find("ENTREE)-Choix") != std::string::npos && t[1] != "0") keyTop = std::stoi(t[1]) - 3;
+  ASSERT_GT(keyTop, 150);
+  // The panel's bar ends 15 rows under its last line (a row of 9, a margin of 6).
+  for (const char* last : {"C'est l'expérience témoin.", "si elles sont dressées?", " au bleu ."}) {
+    const auto shown = TextsOf(run, last);
+    ASSERT_EQ(shown.size(), 1u) << last;
+    EXPECT_LT(std::stoi(shown[0][1]) + 15, keyTop) << last;
+    EXPECT_GT(std::stoi(shown[0][1]), 40) << last;
+  }
 }
 
 // The chart with blue offered: in colour on EGA, on its square only; named on the square on Hercules,
