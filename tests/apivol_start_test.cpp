@@ -143,6 +143,28 @@ INSTANTIATE_TEST_SUITE_P(Answers, ApivolTwoDrives,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // On diskettes the warning stays about 5 seconds, or until a key.
+// The credit line along the bottom of the title screen is drawn clear of the flower field on every
+// display: in its band only its own colour is lit (CGA's 200 rows bring the two closest).
+TEST(ApivolStart, TheBottomCreditLineStandsClearOfTheDrawing) {
+  for (const auto& [display, driver] : {std::pair{"ega", 3}, std::pair{"cga", 1}, std::pair{"hercules", 7}}) {
+    const harness::Run run = RunApivol({.script = "until BUTINEUSE\nsnap title\nend\n",
+                                        .config = {.driver = static_cast<uint8_t>(driver)},
+                                        .env = {{"APIVOL_DISPLAY", display}}});
+    EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+    const V credit = TextsOf(run, "APIVOL - logiciel libre d'enseignement");
+    ASSERT_EQ(credit.size(), 1u) << display;
+    const int x = std::stoi(credit[0][0]), y = std::stoi(credit[0][1]);
+    const auto title = run.Snap("title");
+    ASSERT_GT(title.width, 0) << display;
+    const uint32_t ink = title.At(x + 1, y + 1);  // the upright of the A
+    ASSERT_NE(ink, 0u) << display;
+    int others = 0;
+    for (int py = y - 1; py < y + 8; ++py)
+      for (int px = x; px < x + 8 * 38; ++px) others += title.At(px, py) != 0 && title.At(px, py) != ink;
+    EXPECT_EQ(others, 0) << display;
+  }
+}
+
 TEST(ApivolStart, WriteProtectWarningOnADisketteInstallation) {
   harness::Run run = RunApivol({.script = "until DURANT\nsnap warning\nuntil BUTINEUSE\nend\n",
                                 .config = {.kind = '1'},
