@@ -22,12 +22,16 @@ uint64_t HostMs() {
   return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
 }
 
+// The line the window shows (empty: none); the picture changed with it.
 void SetLine(std::string_view utf8) {
-  MachineLock lock;
-  char* line = M().fatalLine;
-  const size_t n = std::min(utf8.size(), sizeof M().fatalLine - 1);
-  std::memcpy(line, utf8.data(), n);
-  line[n] = '\0';
+  {
+    MachineLock lock;
+    char* line = M().fatalLine;
+    const size_t n = std::min(utf8.size(), sizeof M().fatalLine - 1);
+    if (n > 0) std::memcpy(line, utf8.data(), n);
+    line[n] = '\0';
+  }
+  DisplayTouched();
 }
 }  // namespace
 
