@@ -56,7 +56,9 @@ void Ask(std::string_view question, int row, int offset, bool first) {
   GotoXY(1, row);
   WriteLn(question);
   Write("Actuellement..la réponse est "_cp);
-  Write(static_cast<char>(ConfigRecord[offset]));
+  // Only O turns the option on; any other byte (the "/CARTE" left in the record when no par_ab.dat
+  // could be read, a zero) is shown as the N that it means.
+  Write(ConfigRecord[offset] == 'O' ? 'O' : 'N');
   WriteLn();
   char answer = 0;
   while (answer != 'O' && answer != 'N') {

@@ -125,6 +125,8 @@ TEST(Setup, TheAccessWordInLowerCaseOpensTheQuestions) {
   const auto training = run.TextDump("training");
   ASSERT_GE(training.size(), 7u);
   EXPECT_EQ(training[2].rfind("Veux-tu des abeilles toujours dressées? O/N", 0), 0u);
+  // A first adaptation has no old value: the option reads as off, not as a letter of "/CARTE".
+  EXPECT_EQ(training[3].rfind("Actuellement..la réponse est N ", 0), 0u) << training[3];
   EXPECT_NE(training[5].find("Il faudra dresser les abeilles, ou taper $"), std::string::npos);
   EXPECT_NE(training[6].find("dans un menu déroulant pour shunter le dressage."), std::string::npos);
   const std::string config = harness::ReadFile(dir + "/par_ab.dat");
