@@ -221,8 +221,14 @@ void PlaceFlower(Sentence& s) {
   s.demoValues[3] = FormatDecimal(static_cast<int>(Round(distance * 0.79)));
 }
 
-SentenceLayout LayoutFor(bool cga) {
-  if (cga) return {10, 9, 165, 0, 65, 165, 50, false, 228, 160, 266, 41, 42, 43};
+// On CGA's 640 x 200 screen the position menu, two lines longer than the conclusion's, stands at the
+// top so that its last line ends above the sentence box. The conclusion's menu is wider: its heading
+// lines step aside from it on their second and third lines, and so do its title and verdicts, which
+// the menu would otherwise cover. The verdicts stand a few rows higher than on a 350-row screen, clear
+// of the key line.
+SentenceLayout LayoutFor(bool cga, bool position) {
+  if (cga && position) return {10, 0, 165, 0, 0, 165, 50, false, 228, 160, 252, 41, 42, 43};
+  if (cga) return {10, 9, 165, 0, 65, 230, 50, false, 228, 230, 252, 41, 42, 43};
   return {10, ScaleX(48), 1, 24, 0, 1, 2, true, 5, 100, ScaleY(310) - 35, 36, 38, 32};
 }
 
@@ -312,7 +318,7 @@ void SentenceExercise(std::string_view modeName) {
     GraphMode = CGAHi;
     SetupDisplay();
   }
-  s.at = LayoutFor(cga);
+  s.at = LayoutFor(cga, IsPosition(s));
   DrawScreen(s);
   ResetSentence(s);
   ScriptKeys = "sss";

@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int RingPixels = 13, Rings = 12;
+constexpr int CgaScaleLabelX = 165, CgaScaleLabelY = 44;  // screen pixels
 
 // A labelled box at a screen position, which DrawTextBox takes in design coordinates.
 void LabelAt(int x, int y, std::string_view text, uint8_t textClr, uint8_t fillClr, uint8_t frameClr, bool shadow) {
@@ -36,7 +37,12 @@ void DrawPlan() {
   DrawHive(HiveX, HiveY, false);
   LabelAt(HiveX, HiveY - r, "Nord", ClrYellow, ClrBlue, ClrLightCyan, true);
   LabelAt(HiveX + half - 20, HiveY, "Est", ClrYellow, ClrBlue, ClrLightCyan, true);
-  LabelAt(HiveX + 73, HiveY - r - 15, "Gradué en km"_cp, ClrWhite, ClrMagenta, ClrLightCyan, false);
+  // On CGA's 200 rows the heading's third line runs where the label stands on the other displays: the
+  // label goes to the left of the plan, under the exercise's title.
+  if (GraphDriver == CGA)
+    LabelAt(CgaScaleLabelX, CgaScaleLabelY, "Gradué en km"_cp, ClrWhite, ClrMagenta, ClrLightCyan, false);
+  else
+    LabelAt(HiveX + 73, HiveY - r - 15, "Gradué en km"_cp, ClrWhite, ClrMagenta, ClrLightCyan, false);
 }
 
 void FlashMessage(std::string_view text, bool waitKey, int x, int y) {

@@ -254,4 +254,99 @@ TEST(ConclusionSentence, WrongPairsAreToldApartAndTwoWrongSentencesBringTheDemon
   socialetest::WritePng(SnapshotPath("conclusion_built"), run.Snap("built"));
 }
 
+// On CGA the sentence exercises run in the 640 x 200 two-colour mode: each line of their screens stands
+// whole on the screen and clear of every other, the menu ends above the sentence box (the first
+// fragment chosen is shown whole), and a verdict blinks clear of the key line.
+struct CgaScreen {
+  const char* name;
+  int menuItem;
+  int waitMs;  // the position's flower blinks first
+};
+class SentenceScreensOnCga : public ::testing::TestWithParam<CgaScreen> {};
+
+// Characters of a UTF-8 text.
+int Glyphs(const std::string& text) {
+  int n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+TEST_P(SentenceScreensOnCga, LinesStandWholeAndApartAndTheSentenceAndKeyLineStayInSight) {
+  const CgaScreen& c = GetParam();
+  const std::string script = ToSocialMenu + Choose(c.menuItem) + "until CHOISISSEZ\nwait " + std::to_string(c.waitMs) +
+                             "\nkey ENTER\nwait 300\nsnap chosen\nkey C\nwait 300\nsnap verdict\nwait 3000\nkey ESC\n" +
+                             QuitAndEnd;
+  const auto run = RunSociale({.script = script, .display = "cga"});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  // The texts of the exercise's screen: from its change of mode to the first verdict.
+  const int verdict = FindLine(run, "text", "Phrase incorrecte");
+  int mode = -1;
+  for (int at = FindLine(run, "mode", "640x200"); at >= 0 && at < verdict; at = FindLine(run, "mode", "640x200", at + 1))
+    mode = at;
+  ASSERT_GE(mode, 0);
+  ASSERT_GT(verdict, mode);
+
+  struct Line {
+    int x, y, w;
+    std::string text;
+  };
+  std::vector<Line> lines;
+  for (int i = mode; i < verdict; ++i) {
+    const std::vector<std::string> f = harness::SplitTabs(run.trace[i]);
+    if (f.size() < 7 || f[2] != "text" || f[6].find_first_not_of(' ') == std::string::npos) continue;
+    lines.push_back({std::stoi(f[3]), std::stoi(f[4]), 8 * Glyphs(f[6]), f[6]});
+  }
+  for (const Line& l : lines) {
+    EXPECT_GE(l.x, 0) << l.text;
+    EXPECT_LE(l.x + l.w, 640) << l.text;
+    EXPECT_LE(l.y + 8, 200) << l.text;
+  }
+  // Texts that start at different places (a menu line rewritten as used starts where it stood).
+  for (size_t a = 0; a < lines.size(); ++a)
+    for (size_t b = a + 1; b < lines.size(); ++b) {
+      const Line &p = lines[a], &q = lines[b];
+      if (p.x == q.x && p.y == q.y) continue;
+      const bool apart = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + 8 <= q.y || q.y + 8 <= p.y;
+      EXPECT_TRUE(apart) << "\"" << p.text << "\" at " << p.x << "," << p.y << " and \"" << q.text << "\" at " << q.x
+                         << "," << q.y;
+    }
+
+  const harness::Run::Picture chosen = run.Snap("chosen"), flashed = run.Snap("verdict");
+  ASSERT_EQ(chosen.height, 200);
+  // The heading, title, plan labels and key line, drawn before the menu, are still in sight once a
+  // fragment has been chosen: every letter of them has ink on the screen.
+  const int menu = FindLine(run, "text", "CHOISISSEZ", mode);
+  for (const Line& l : lines) {
+    if (FindLine(run, "text", l.text, mode) >= menu) continue;
+    std::vector<bool> blank;  // per character
+    for (unsigned char ch : l.text)
+      if ((ch & 0xC0) != 0x80) blank.push_back(ch == ' ');
+    for (int k = 0; k < static_cast<int>(blank.size()); ++k) {
+      if (blank[k]) continue;
+      int ink = 0;
+      for (int y = l.y; y < l.y + 8; ++y)
+        for (int x = l.x + 8 * k; x < l.x + 8 * k + 8; ++x) ink += chosen.At(x, y) != Black;
+      if (ink == 0) {
+        ADD_FAILURE() << "\"" << l.text << "\" at " << l.x << "," << l.y << " is covered at its character " << k;
+        break;
+      }
+    }
+  }
+  // The menu's box, which ends 11 rows below its last line (QUITTER), ends above the sentence frame
+  // (y 174) and so leaves the sentence's first line (y 176) whole.
+  const int quit = FindLine(run, "text", "QUITTER", menu);
+  ASSERT_GE(quit, 0);
+  EXPECT_LT(std::stoi(harness::SplitTabs(run.trace[quit])[4]) + 11, 174);
+  // The key line (from y 164) while the verdict blinks above it.
+  int changed = 0;
+  for (int y = 164; y < 178; ++y)
+    for (int x = 228; x < 632; ++x) changed += chosen.At(x, y) != flashed.At(x, y);
+  EXPECT_EQ(changed, 0);
+  socialetest::WritePng(SnapshotPath(std::string("cga_") + c.name), flashed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sentences, SentenceScreensOnCga,
+                         ::testing::Values(CgaScreen{"position", 2, 3000}, CgaScreen{"conclusion", 7, 500}),
+                         [](const ::testing::TestParamInfo<CgaScreen>& info) { return std::string(info.param.name); });
+
 }  // namespace
