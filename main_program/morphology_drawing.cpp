@@ -10,6 +10,7 @@
 #include "display_setup.h"
 #include "dos.h"
 #include "graph.h"
+#include "journal.h"
 #include "key_codes.h"
 #include "kit_math.h"
 #include "kit_state.h"
@@ -138,6 +139,9 @@ void Question(const DrawingPlaces& at) {
     }
     if (ModuleKey == 'S' || (ModuleKey == KeyEsc && ConfirmQuit())) break;
   }
+  if (Successes + Failures > 0)
+    JournalResult("INTERROGATION", Successes * 100 / (Successes + Failures),
+                  std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
   if (questionShown) RestoreBackground();
   EraseTitle(at, "INTERROGATION:");
   RestoreBackground();

@@ -11,6 +11,7 @@
 #include "display_setup.h"
 #include "graph.h"
 #include "key_codes.h"
+#include "journal.h"
 #include "key_waits.h"
 #include "kit_math.h"
 #include "kit_state.h"
@@ -113,4 +114,7 @@ void ReadCurve() {
     RestoreBackground();
     if (key == KeyEsc && AskConfirm(QuitConfirmText(), 100, 100)) break;
   }
+  if (Successes + Failures > 0)
+    JournalResult("LECTURE D'UNE COURBE", Successes * 100 / (Successes + Failures),
+                  std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
 }

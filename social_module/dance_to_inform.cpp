@@ -14,6 +14,7 @@
 #include "display_setup.h"
 #include "graph.h"
 #include "info_panel.h"
+#include "journal.h"
 #include "key_codes.h"
 #include "kit_math.h"
 #include "kit_state.h"
@@ -154,6 +155,9 @@ void DanceToInform() {
     if (escaped) {
       if (AskConfirm(QuitConfirmText(), 100, 100)) {
         RestoreBackground();
+        if (Successes + Failures > 0)
+          JournalResult("DANSER POUR INFORMER", Successes * 100 / (Successes + Failures),
+                        std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
         return;
       }
     }

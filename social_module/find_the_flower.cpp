@@ -11,6 +11,7 @@
 #include "flights.h"
 #include "flower_mark.h"
 #include "info_panel.h"
+#include "journal.h"
 #include "key_codes.h"
 #include "kit_math.h"
 #include "kit_state.h"
@@ -103,6 +104,11 @@ void FindTheFlower() {
       }
       if (placeShown) RestoreBackground();
     } while (!found && LastKey != KeyEsc);
-    if (LastKey == KeyEsc && AskConfirm(QuitConfirmText(), 100, 100)) return;
+    if (LastKey == KeyEsc && AskConfirm(QuitConfirmText(), 100, 100)) {
+      if (Successes + Failures > 0)
+        JournalResult("RETROUVER LA FLEUR", Successes * 100 / (Successes + Failures),
+                      std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
+      return;
+    }
   }
 }
