@@ -207,3 +207,23 @@ TEST(ApivolStart, AMissingTitleDrawingIsAFatalInputOutputError) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the real clock the speed test's Delay(50000) shows nothing moving: it passes at once and the
+// clock moves on by its length, so the title comes at the same machine time as on the exact virtual
+// clock, the measured factor the same.
+TEST(ApivolStart, TheSpeedTestTakesNoRealTimeAndMeasuresTheSameFactor) {
+  const harness::Run virtualRun = RunApivol({.script = "until BUTINEUSE\nend\n"});
+  const harness::Run realRun = RunApivol({.script = "until BUTINEUSE\nend\n", .env = {{"APIVOL_CLOCK", "real"}}});
+  ASSERT_EQ(realRun.exitCode, 124) << realRun.stderrText;
+  EXPECT_EQ(realRun.Events("wait"), (std::vector<std::vector<std::string>>{{"skip", "50000"}}));
+  EXPECT_TRUE(virtualRun.Events("wait").empty());
+  const int inVirtual = Find(virtualRun, "text", "BUTINEUSE"), inReal = Find(realRun, "text", "BUTINEUSE");
+  ASSERT_GE(inVirtual, 0);
+  ASSERT_GE(inReal, 0);
+  EXPECT_GE(TimeAt(realRun, inReal), 50000);
+  EXPECT_NEAR(TimeAt(realRun, inReal), TimeAt(virtualRun, inVirtual), 1000);
+}
+
+}  // namespace
