@@ -139,9 +139,7 @@ void Question(const DrawingPlaces& at) {
     }
     if (ModuleKey == 'S' || (ModuleKey == KeyEsc && ConfirmQuit())) break;
   }
-  if (Successes + Failures > 0)
-    JournalResult("INTERROGATION", Successes * 100 / (Successes + Failures),
-                  std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
+  JournalScore("MORPHOLOGIE ANATOMIE", Successes, Failures);
   if (questionShown) RestoreBackground();
   EraseTitle(at, "INTERROGATION:");
   RestoreBackground();

@@ -113,3 +113,9 @@ void JournalResult(std::string_view exercise, int percent, std::string_view deta
   }
   if (!written) std::fprintf(stderr, "%s: journal des résultats non écrit : %s\n", ProgramName(), path.c_str());
 }
+
+void JournalScore(std::string_view exercise, int right, int wrong) {
+  const int answers = right + wrong;
+  if (answers <= 0) return;
+  JournalResult(exercise, right * 100 / answers, std::to_string(right) + " sur " + std::to_string(answers));
+}

@@ -8,3 +8,7 @@
 // (code page 437, as the program names it), the success rate in percent, the number of this try of
 // that exercise in the journal, and a detail (code page 437, may be empty).
 void JournalResult(std::string_view exercise, int percent, std::string_view detail);
+
+// The line of an exercise scored by right and wrong answers: the share of right ones in percent, and
+// "N sur M" as its detail. Nothing when the pupil gave no answer.
+void JournalScore(std::string_view exercise, int right, int wrong);

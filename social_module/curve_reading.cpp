@@ -114,7 +114,5 @@ void ReadCurve() {
     RestoreBackground();
     if (key == KeyEsc && AskConfirm(QuitConfirmText(), 100, 100)) break;
   }
-  if (Successes + Failures > 0)
-    JournalResult("LECTURE D'UNE COURBE", Successes * 100 / (Successes + Failures),
-                  std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
+  JournalScore("LECTURE D'UNE COURBE", Successes, Failures);
 }

@@ -155,9 +155,7 @@ void DanceToInform() {
     if (escaped) {
       if (AskConfirm(QuitConfirmText(), 100, 100)) {
         RestoreBackground();
-        if (Successes + Failures > 0)
-          JournalResult("DANSER POUR INFORMER", Successes * 100 / (Successes + Failures),
-                        std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
+        JournalScore("DANSER POUR INFORMER", Successes, Failures);
         return;
       }
     }

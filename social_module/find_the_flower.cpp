@@ -105,9 +105,7 @@ void FindTheFlower() {
       if (placeShown) RestoreBackground();
     } while (!found && LastKey != KeyEsc);
     if (LastKey == KeyEsc && AskConfirm(QuitConfirmText(), 100, 100)) {
-      if (Successes + Failures > 0)
-        JournalResult("RETROUVER LA FLEUR", Successes * 100 / (Successes + Failures),
-                      std::to_string(Successes) + " sur " + std::to_string(Successes + Failures));
+      JournalScore("RETROUVER LA FLEUR", Successes, Failures);
       return;
     }
   }

@@ -126,10 +126,15 @@ TEST(Morphology, ARightAnswerCountsASuccessAndAsksAnotherOrgan) {
     if (o.name == asked[0]) target = &o;
   ASSERT_NE(target, nullptr) << asked[0];
 
+  const std::string journal = harness::TempDir("journal") + "/resultats.csv";
   const harness::Run run =
       RunApivol({.script = toQuestion + PointAt(target->x, target->y) + "until Succes:1\nwait 2000\nsnap right\n" +
-                           Press("ESC") + "until QUITTER\nkey O\nuntil CHOISISSEZ\nend\n"});
+                           Press("ESC") + "until QUITTER\nkey O\nuntil CHOISISSEZ\nend\n",
+                 .env = {{"APIVOL_JOURNAL", journal}}});
   ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  // The questioning left, its score is in the results journal: one right answer of one.
+  const std::string lines = harness::ReadFile(journal);
+  EXPECT_NE(lines.find(";APIVOL;MORPHOLOGIE ANATOMIE;100;1;1 sur 1\n"), std::string::npos) << lines;
   const std::vector<std::string> questions = NamesAfter(run, " Pointez ");
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[0], target->name);
