@@ -23,11 +23,14 @@ struct BufferLock {
 }  // namespace
 
 bool PushKey(uint16_t code) {
-  BufferLock lock;
-  Keyboard& k = M().keyboard;
-  if (k.count >= KeyBufferSize) return false;
-  k.keys[(k.head + k.count) % KeyBufferSize] = code;
-  ++k.count;
+  {
+    BufferLock lock;
+    Keyboard& k = M().keyboard;
+    if (k.count >= KeyBufferSize) return false;
+    k.keys[(k.head + k.count) % KeyBufferSize] = code;
+    ++k.count;
+  }
+  InputArrived();  // a program waiting for a key wakes up
   return true;
 }
 

@@ -54,10 +54,12 @@ void MoveMouseTo(int x, int y) {
   m.x = static_cast<int16_t>(std::clamp(x, static_cast<int>(m.minX), static_cast<int>(m.maxX)));
   m.y = static_cast<int16_t>(std::clamp(y, static_cast<int>(m.minY), static_cast<int>(m.maxY)));
   PointerMoved();
+  InputArrived();
 }
 
 void SetMouseButtons(uint8_t buttons) {
   M().mouse.buttons = M().settings.mousePresent ? (buttons & 3) : 0;
+  InputArrived();
 }
 
 }  // namespace mach

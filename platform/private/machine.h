@@ -91,6 +91,12 @@ struct Clock {
   std::atomic<uint32_t> rate;    // 0 or 1: as fast as the host
   std::atomic<uint64_t> paceSinceNs;
   std::atomic<uint64_t> paceBaseUs;
+  // Waiting without wake-ups (clock.cpp, backend.cpp): every input into the machine bumps `events`,
+  // on which a program blocked in a wait sleeps (a futex of the shared block); while a child runs,
+  // the window owner sleeps on `ownerWakeFd`, an eventfd that the child writes when its picture
+  // changed (-1: no window in the chain).
+  std::atomic<uint32_t> events;
+  int32_t ownerWakeFd;
 };
 
 struct ScriptState {

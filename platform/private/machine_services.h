@@ -42,6 +42,12 @@ uint32_t CentisSinceMidnight();  // the time of day of the machine clock
 // host's (real clock; a paused virtual clock holds every wait until the window resumes it).
 void SetClockPace(bool paused, uint32_t rate);
 bool ClockPaused();
+// Something arrived that can change what a program polls for (a key, the mouse, the window): a
+// program blocked in a wait wakes up.
+void InputArrived();
+// Real clock: a waiting program's Delays may run machine time ahead of the host's; before a sound
+// starts or stops, the host catches up, so that the sound comes at its time.
+void CatchUpBeforeSound();
 
 // --- script.cpp: the input script.
 void ScriptStart();      // reads APIVOL_INPUT (each program of a chain shares the position)
@@ -87,6 +93,9 @@ void BackendStart();     // opens the window when this program owns it
 void BackendPump();      // host events into keyboard / mouse; presents when a frame is due
 void BackendWaitChild(int pid, int& status);  // the window stays alive while a child runs
 void BackendStop();
+// Blocks at most `us` (host time) until an input may have arrived: the window's events for its owner,
+// else the machine's `events` moving on from `seen`. True when something arrived.
+bool BackendWait(uint64_t us, uint32_t seen);
 bool BackendIsWindow();
 void SpeakerChanged();   // Sound / NoSound
 

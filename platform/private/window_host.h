@@ -5,6 +5,7 @@
 // the shared keyboard and mouse, and sounds the shared speaker, for whichever program of the chain
 // runs.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ void CloseScreen();
 void HideScreen();                    // the window disappears at once (the chain is ending)
 void PresentIfDue();                  // presents when the picture changed and a refresh is due
 void RedrawNeeded();                  // the host lost the picture (exposed, resized)
+// Host microseconds until the window needs a present of its own (a frame held back, a blink); UINT64_MAX
+// when nothing is due.
+uint64_t PresentDueInUs();
+// Waits at most maxUs for a host event or for one of `fds` to become readable; true when one is there.
+bool WaitHostEvents(uint64_t maxUs, const int* fds, int count);
 void ToggleFullscreen();
 // Host window coordinates to the mouse driver's coordinates (through the shown 4:3 area).
 void WindowToDriver(int windowX, int windowY, int& x, int& y);

@@ -6,6 +6,8 @@
 // the display (window_output.h: how it reaches the display). In text mode the window also shows what
 // the adapter makes blink: characters with attribute bit 7 and the cursor.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +32,7 @@ std::vector<uint32_t> rgb;
 uint64_t frameUs = 16667;  // one refresh of the display
 uint64_t lastPresentUs = 0;
 bool redraw = true;
+int connectionFd = -1;  // the window's connection to the X server, once known (-1: not yet, or none)
 
 // What the last frame showed, to know whether a new one is needed.
 struct Shown {
@@ -168,6 +171,7 @@ bool OpenScreen(std::string& error) {
 }
 
 void CloseScreen() {
+  connectionFd = -1;
   HostWindowClosed();
   CloseSurface();
   CloseRenderer();
@@ -195,6 +199,59 @@ void PresentIfDue() {
 }
 
 void RedrawNeeded() { redraw = true; }
+
+namespace {
+// Whether the text screen shows something that the adapter blinks: the cursor, or a character with
+// the blink bit.
+bool SomethingBlinks() {
+  const Display& d = M().display;
+  if (d.cursorX >= 1 && d.cursorX <= TextCols && d.cursorY >= 1 && d.cursorY <= TextRows) return true;
+  for (const auto& row : d.text)
+    for (const Cell& c : row)
+      if (c.attr & 0x80) return true;
+  return false;
+}
+
+// The descriptor of the window's connection to the X server (-1: not X11).
+int ConnectionFd() {
+  if (connectionFd >= 0 || !win) return connectionFd;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (SDL_GetWindowWMInfo(win, &info) && info.subsystem == SDL_SYSWM_X11)
+    connectionFd = ConnectionNumber(info.info.x11.display);
+#endif
+  return connectionFd;
+}
+}  // namespace
+
+uint64_t PresentDueInUs() {
+  if (!win) return UINT64_MAX;
+  const Shown s = Current();
+  if (redraw || !(s == shown)) {
+    const uint64_t now = HostUs(), earliest = lastPresentUs + frameUs * 9 / 10;
+    return earliest > now ? earliest - now : 0;
+  }
+  if (!s.textMode || !SomethingBlinks()) return UINT64_MAX;
+  // Just past the next change of the blink phase.
+  const uint64_t ms = SDL_GetTicks64();
+  return ((ms / BlinkHalfMs + 1) * BlinkHalfMs - ms + 1) * 1000;
+}
+
+bool WaitHostEvents(uint64_t maxUs, const int* fds, int count) {
+  uint64_t us = std::min(maxUs, PresentDueInUs());
+  if (win) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+  }
+  std::vector<pollfd> p;
+  const int x = ConnectionFd();
+  if (x >= 0) p.push_back({x, POLLIN, 0});
+  else if (win) us = std::min<uint64_t>(us, 10000);  // a display we cannot sleep on: look often
+  for (int i = 0; i < count; ++i) p.push_back({fds[i], POLLIN, 0});
+  const int ms = static_cast<int>(std::min<uint64_t>((us + 999) / 1000, INT32_MAX));
+  return poll(p.data(), p.size(), ms) > 0;
+}
 
 void WindowToDriver(int windowX, int windowY, int& x, int& y) {
   int w = 0, h = 0;

@@ -1,0 +1,16 @@
+# The benchmark suite: every performance figure of the package beside its goal, in one run
+# (`cmake --build BUILD --target bench`, or bench/run.sh).
+add_executable(draw_bench ${CMAKE_CURRENT_SOURCE_DIR}/draw_bench.cpp)
+target_link_libraries(draw_bench PRIVATE machine)
+add_executable(apivol_bench ${CMAKE_CURRENT_SOURCE_DIR}/apivol_bench.cpp)
+target_link_libraries(apivol_bench PRIVATE PNG::PNG)
+find_package(X11)
+if(X11_FOUND)
+  target_link_libraries(apivol_bench PRIVATE X11::X11)
+  target_compile_definitions(apivol_bench PRIVATE BENCH_X11=1)
+endif()
+add_custom_target(bench
+  COMMAND apivol_bench --apivo ${APIVO_DIR} --draw-bench $<TARGET_FILE:draw_bench>
+  DEPENDS apivol_bench draw_bench APIVOL sociale tutorat3 adapte
+  USES_TERMINAL
+  COMMENT "Performance figures of the package")
