@@ -1,6 +1,7 @@
 // The graph of the distance curve: axes, labels, the pupil's points and the comparison with the curve.
 #include "curve_graph.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dance_model.h"
@@ -79,8 +80,15 @@ void DrawGraph() {
       SetLineStyle(SolidLn, 0, NormWidth);
     }
     SetColor(ClrWhite);
+    if (j % 2 == 0) {
+      // On a ground of its own (up to the tick, drawn after it): on CGA the labels from 10 on reach
+      // over the edge of the comb picture, whose lines would run through them.
+      const int lx = j < 10 ? x0 - 14 : x0 - 22;
+      SetFillStyle(SolidFill, ClrBlack);
+      Bar(lx, y - 5, std::min(lx + 15, x0 - 6), y + 2);
+      OutTextXY(lx, y - 5, RightAligned2(j));
+    }
     Line(x0 - 5, y, x0, y);
-    if (j % 2 == 0) OutTextXY(j < 10 ? x0 - 14 : x0 - 22, y - 5, RightAligned2(j));
   }
   // The two axes, solid over the grid.
   SetColor(ClrWhite);

@@ -51,8 +51,18 @@ PanelText QuestionText(int k, int q, const ReadingQuestion& asked) {
   return t;
 }
 
+// Where the question panel stands (design coordinates) and its answer field (screen). On CGA's 320
+// columns the panel at the left would reach over the graph's labels from 10 on, which come to x 128:
+// it stands instead over the empty top right of the graph, above the curve beyond 1.5 km.
+struct QuestionPlace {
+  int x, y;
+  int answerX;  // screen
+};
+QuestionPlace QuestionAt() { return GraphDriver == CGA ? QuestionPlace{373, 91, 196} : QuestionPlace{1, 195, 10}; }
+int AnswerY() { return ScaleY(QuestionAt().y + 7) + 48; }
+
 void ShowQuestion(const PanelText& t, uint8_t fill) {
-  RunPanel(t, {.x = 1, .y = 195, .titleClr = ClrWhite, .itemClr = ClrYellow, .fillClr = fill, .saveBg = true});
+  RunPanel(t, {.x = QuestionAt().x, .y = QuestionAt().y, .titleClr = ClrWhite, .itemClr = ClrYellow, .fillClr = fill, .saveBg = true});
 }
 
 }  // namespace
@@ -77,7 +87,7 @@ void ReadCurve() {
     ShowQuestion(text, ClrBlue);
     PString<255> typed;
     SetColor(ClrWhite);
-    ReadText(10, ScaleY(202) + 48, typed, {.maxLen = AnswerChars});
+    ReadText(QuestionAt().answerX, AnswerY(), typed, {.maxLen = AnswerChars});
     const uint8_t key = LastKey;
 
     double value = 0;

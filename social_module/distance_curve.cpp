@@ -125,15 +125,21 @@ void VaryDistance() {
   ForgetBackgrounds();
   DrawTextBox(1, 2, "FAIRE VARIER LA DISTANCE RUCHE-FLEUR", ClrYellow, ClrMagenta, ClrLightCyan, true, true);
   PutScreenImage(1, ScaleY(117), TerrainImage);
-  PutImage(ScaleX(76), ScaleY(Curve.RulerY - 9), Glyphs[34], NormalPut);
+  // The small hive stands on the ruler beside the flower (RulerY is already a screen row).
+  PutImage(ScaleX(76), Curve.RulerY - 9, Glyphs[34], NormalPut);
   DrawRuler();
   DrawGraph();
 
+  // On CGA's 320 columns these lines would run over the graph and its labels: broken shorter, they
+  // stand over the comb picture alone, clear of the labels from 10 on (x 128).
+  const bool cga = GraphDriver == CGA;
   const PanelText rulerKeys =
-      MakePanelText({"Les flèches pour"_cp, "déplacer la fleur."_cp, "ENTREE pour voir danser",
-                     "(P) pour placer un point", "(S) pour avoir la suite", "(ESC) pour QUITTER"});
+      cga ? MakePanelText({"Les flèches"_cp, "pour déplacer"_cp, "la fleur.", "ENTREE pour", "voir danser", "(P) pour",
+                           "placer un", "point", "(S) pour avoir", "la suite", "(ESC) pour", "QUITTER"})
+          : MakePanelText({"Les flèches pour"_cp, "déplacer la fleur."_cp, "ENTREE pour voir danser",
+                           "(P) pour placer un point", "(S) pour avoir la suite", "(ESC) pour QUITTER"});
   while (true) {
-    ShowInfoPanel(rulerKeys, 10, 230, ClrBlue);
+    ShowInfoPanel(rulerKeys, cga ? 1 : 10, cga ? 116 : 230, ClrBlue);
     int x = Curve.FlowerX, y = Curve.FlowerY;
     const uint8_t key = PointAt(x, y, {.step = ScaleX(8), .xMin = 80, .xMax = 568, .yMin = y, .yMax = y,
                                        .wait = PointerWait, .image = Glyphs[32]});

@@ -85,4 +85,29 @@ int FindLine(const harness::Run& run, const std::string& event, const std::strin
   return -1;
 }
 
+std::vector<TextLine> TextsBetween(const harness::Run& run, int from, int to) {
+  std::vector<TextLine> lines;
+  for (int i = std::max(0, from); i < to && i < static_cast<int>(run.trace.size()); ++i) {
+    const std::vector<std::string> f = harness::SplitTabs(run.trace[i]);
+    if (f.size() < 7 || f[2] != "text" || f[6].find_first_not_of(' ') == std::string::npos) continue;
+    TextLine l{std::stoi(f[3]), std::stoi(f[4]), 0, f[6], {}};
+    for (unsigned char c : l.text)
+      if ((c & 0xC0) != 0x80) l.blank.push_back(c == ' ');
+    l.w = 8 * static_cast<int>(l.blank.size());
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+int CoveredLetter(const harness::Run::Picture& p, const TextLine& line) {
+  for (int k = 0; k < static_cast<int>(line.blank.size()); ++k) {
+    if (line.blank[k]) continue;
+    int ink = 0;
+    for (int y = std::max(0, line.y); y < std::min(p.height, line.y + 8); ++y)
+      for (int x = std::max(0, line.x + 8 * k); x < std::min(p.width, line.x + 8 * k + 8); ++x) ink += p.At(x, y) != Black;
+    if (ink == 0) return k;
+  }
+  return -1;
+}
+
 }  // namespace curvetest

@@ -32,6 +32,19 @@ struct Spot {
 };
 Spot FindFlowerMark(const harness::Run::Picture& p, int x1, int y1, int x2, int y2);
 
+// A text written with OutTextXY, as the trace records it (screen position, width in pixels of the
+// 8 x 8 font).
+struct TextLine {
+  int x, y, w;
+  std::string text;
+  std::vector<bool> blank;  // per character: a space, which leaves no ink
+};
+// The texts of trace lines from..to-1 (the blank ones left out).
+std::vector<TextLine> TextsBetween(const harness::Run& run, int from, int to);
+// The first character of `line` with no ink (no pixel other than black) in its 8 x 8 cell of the
+// picture, that is covered by something drawn later; -1 when every letter shows.
+int CoveredLetter(const harness::Run::Picture& p, const TextLine& line);
+
 // Index of the first trace line from `from` on whose event is `event` and whose last field contains
 // `text`; -1 when none.
 int FindLine(const harness::Run& run, const std::string& event, const std::string& text, int from = 0);

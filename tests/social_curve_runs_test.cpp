@@ -2,6 +2,7 @@
 // removed on the graph, the curve over them with the gap shaded and the error, and the curve reading.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -167,6 +168,51 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
   bool ranFillIn = false;
   for (const auto& e : run.Events("exec")) ranFillIn |= e.size() >= 2 && e[1].find("INTCOURB.EXO") != std::string::npos;
   EXPECT_TRUE(ranFillIn);
+}
+
+// On CGA's 320 x 200 screen: the ruler's keys stand over the comb picture, clear of the graph and of its
+// labels; the small hive stands on the ruler beside the flower, not over the title; the labels of the
+// turns from 10 on, which reach over the picture's edge, keep a ground of their own; the reading's
+// question leaves them whole.
+TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStandApart) {
+  const std::string script = ToSocialMenu + Choose(3) + "until voir danser\nwait 200\nsnap ruler\nkey S\n" +
+                             "until la touche O\nwait 200\nkey O\nuntil quitter\nwait 500\nsnap reading\nkey ESC\n" +
+                             "until la touche O\nwait 100\nkey O\nuntil EXPERIENCES SUR LA VIE SOCIALE\nend\n";
+  const auto run = RunSociale({.script = script, .display = "cga"});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  const harness::Run::Picture ruler = run.Snap("ruler"), reading = run.Snap("reading");
+  ASSERT_EQ(ruler.width, 320);
+  ASSERT_EQ(reading.width, 320);
+
+  const int title = FindLine(run, "text", "FAIRE VARIER");
+  const int keys = FindLine(run, "text", "Les fl", title);
+  const int keysEnd = FindLine(run, "text", "QUITTER", keys);
+  ASSERT_GT(keys, title);
+  ASSERT_GT(keysEnd, keys);
+  for (const TextLine& l : TextsBetween(run, title, keys))
+    EXPECT_EQ(CoveredLetter(ruler, l), -1) << "\"" << l.text << "\" at " << l.x << "," << l.y;
+  for (const TextLine& l : TextsBetween(run, keys, keysEnd + 1)) EXPECT_LE(l.x + l.w, 128) << l.text;
+
+  // The hive (x 38) on the ruler (y 26): its pixels in the rows just above the ruler.
+  EXPECT_GE(CountColour(ruler, White, 38, 18, 46, 23) + CountColour(ruler, 0x55FFFF, 38, 18, 46, 23), 10);
+
+  // The labels 10 to 20: white on black in their cells, and the same in the reading with its question.
+  int labels = 0;
+  for (const TextLine& l : TextsBetween(run, title, keys)) {
+    if (l.text.size() != 2 || !std::isdigit(static_cast<unsigned char>(l.text[0])) || l.x > 150) continue;
+    ++labels;
+    int stray = 0, changed = 0;
+    for (int y = l.y; y < l.y + 7; ++y)  // the figures' rows (the font's eighth row is blank)
+      for (int x = l.x; x < l.x + l.w; ++x) {
+        stray += ruler.At(x, y) != Black && ruler.At(x, y) != White;
+        changed += ruler.At(x, y) != reading.At(x, y);
+      }
+    EXPECT_EQ(stray, 0) << "label " << l.text;
+    EXPECT_EQ(changed, 0) << "label " << l.text << " in the reading";
+  }
+  EXPECT_EQ(labels, 6);
+  socialetest::WritePng(SnapshotPath("cga_ruler"), ruler);
+  socialetest::WritePng(SnapshotPath("cga_reading"), reading);
 }
 
 }  // namespace

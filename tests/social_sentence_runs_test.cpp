@@ -264,13 +264,6 @@ struct CgaScreen {
 };
 class SentenceScreensOnCga : public ::testing::TestWithParam<CgaScreen> {};
 
-// Characters of a UTF-8 text.
-int Glyphs(const std::string& text) {
-  int n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 TEST_P(SentenceScreensOnCga, LinesStandWholeAndApartAndTheSentenceAndKeyLineStayInSight) {
   const CgaScreen& c = GetParam();
   const std::string script = ToSocialMenu + Choose(c.menuItem) + "until CHOISISSEZ\nwait " + std::to_string(c.waitMs) +
@@ -286,17 +279,8 @@ TEST_P(SentenceScreensOnCga, LinesStandWholeAndApartAndTheSentenceAndKeyLineStay
   ASSERT_GE(mode, 0);
   ASSERT_GT(verdict, mode);
 
-  struct Line {
-    int x, y, w;
-    std::string text;
-  };
-  std::vector<Line> lines;
-  for (int i = mode; i < verdict; ++i) {
-    const std::vector<std::string> f = harness::SplitTabs(run.trace[i]);
-    if (f.size() < 7 || f[2] != "text" || f[6].find_first_not_of(' ') == std::string::npos) continue;
-    lines.push_back({std::stoi(f[3]), std::stoi(f[4]), 8 * Glyphs(f[6]), f[6]});
-  }
-  for (const Line& l : lines) {
+  const std::vector<TextLine> lines = TextsBetween(run, mode, verdict);
+  for (const TextLine& l : lines) {
     EXPECT_GE(l.x, 0) << l.text;
     EXPECT_LE(l.x + l.w, 640) << l.text;
     EXPECT_LE(l.y + 8, 200) << l.text;
@@ -304,7 +288,7 @@ TEST_P(SentenceScreensOnCga, LinesStandWholeAndApartAndTheSentenceAndKeyLineStay
   // Texts that start at different places (a menu line rewritten as used starts where it stood).
   for (size_t a = 0; a < lines.size(); ++a)
     for (size_t b = a + 1; b < lines.size(); ++b) {
-      const Line &p = lines[a], &q = lines[b];
+      const TextLine &p = lines[a], &q = lines[b];
       if (p.x == q.x && p.y == q.y) continue;
       const bool apart = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + 8 <= q.y || q.y + 8 <= p.y;
       EXPECT_TRUE(apart) << "\"" << p.text << "\" at " << p.x << "," << p.y << " and \"" << q.text << "\" at " << q.x
@@ -316,21 +300,10 @@ TEST_P(SentenceScreensOnCga, LinesStandWholeAndApartAndTheSentenceAndKeyLineStay
   // The heading, title, plan labels and key line, drawn before the menu, are still in sight once a
   // fragment has been chosen: every letter of them has ink on the screen.
   const int menu = FindLine(run, "text", "CHOISISSEZ", mode);
-  for (const Line& l : lines) {
+  for (const TextLine& l : lines) {
     if (FindLine(run, "text", l.text, mode) >= menu) continue;
-    std::vector<bool> blank;  // per character
-    for (unsigned char ch : l.text)
-      if ((ch & 0xC0) != 0x80) blank.push_back(ch == ' ');
-    for (int k = 0; k < static_cast<int>(blank.size()); ++k) {
-      if (blank[k]) continue;
-      int ink = 0;
-      for (int y = l.y; y < l.y + 8; ++y)
-        for (int x = l.x + 8 * k; x < l.x + 8 * k + 8; ++x) ink += chosen.At(x, y) != Black;
-      if (ink == 0) {
-        ADD_FAILURE() << "\"" << l.text << "\" at " << l.x << "," << l.y << " is covered at its character " << k;
-        break;
-      }
-    }
+    const int covered = CoveredLetter(chosen, l);
+    EXPECT_EQ(covered, -1) << "\"" << l.text << "\" at " << l.x << "," << l.y;
   }
   // The menu's box, which ends 11 rows below its last line (QUITTER), ends above the sentence frame
   // (y 174) and so leaves the sentence's first line (y 176) whole.

@@ -67,7 +67,7 @@ const std::vector<Stop> Tour = {
      "key SPACE\nuntil Et bient\nwait 1500\nkey SPACE\nuntil le Q.C.M.\nwait 100\nkey O\n" + RunnerQuits + SocialMenu,
      true},
     {"position", "key DOWN\nkey ENTER\nuntil CHOISISSEZ\nwait 3000\n", "key ESC\n" + QuitLetter + SocialMenu, true},
-    {"distance", "key DOWN\nkey ENTER\nuntil (ESC) pour QUITTER\nwait 200\n", "key ESC\n" + QuitLetter + SocialMenu, true},
+    {"distance", "key DOWN\nkey ENTER\nuntil voir danser\nwait 200\n", "key ESC\n" + QuitLetter + SocialMenu, true},
     {"change_position", "key DOWN\nkey ENTER\nuntil ACTIONS\nwait 100\n", "key ESC\n" + QuitQuestion + SocialMenu, true},
     {"dance_to_inform", "key DOWN\nkey ENTER\nuntil Indiquez la danse\nwait 300\n", "key ESC\n" + QuitQuestion + SocialMenu,
      true},
