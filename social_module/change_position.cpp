@@ -11,6 +11,7 @@
 #include "display_setup.h"
 #include "flights.h"
 #include "flower_mark.h"
+#include "graph.h"
 #include "info_panel.h"
 #include "key_codes.h"
 #include "kit_math.h"
@@ -72,8 +73,13 @@ void AskLine(std::string_view title, int y, uint8_t maxLen) {
   InputMaxLen = 0;
 }
 
+// The rows of the hour and orientation questions, just under their item of the ACTIONS menu. CGA's
+// menu has single spacing: there they stand lower, so as not to cut the chosen item in half.
+int HourPanelY() { return GraphDriver == CGA ? 62 : 57; }
+int OrientationPanelY() { return GraphDriver == CGA ? 78 : 75; }
+
 void ChangeHour() {
-  AskLine("Entrez la nouvelle heure", 57, 2);
+  AskLine("Entrez la nouvelle heure", HourPanelY(), 2);
   const std::string_view typed = InputText.view();
   int hour = 0;
   const auto [end, err] = std::from_chars(typed.data(), typed.data() + typed.size(), hour);
@@ -84,7 +90,7 @@ void ChangeHour() {
 }
 
 void ChangeOrientation() {
-  AskLine("Direction du haut: N S E O", 75, 1);
+  AskLine("Direction du haut: N S E O", OrientationPanelY(), 1);
   if (InputText.empty()) return;
   const char letter = static_cast<char>(UpCase(InputText[1]));
   if (std::string_view("SENO").find(letter) == std::string_view::npos) return;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apivol_fixture.h"
@@ -151,6 +152,31 @@ TEST(SocialDance, TheHourAndTheOrientationChangeOnlyForValidAnswers) {
   // With E at the top, S is at the left... no: the next letter counter-clockwise, N, is at the left.
   EXPECT_EQ(Count(run, "N"), 2u);
   socialetest::WritePng(socialetest::SnapshotPath("compass"), run.Snap("compass"));
+}
+
+// On CGA the ACTIONS menu has single spacing: the hour and orientation questions open under the
+// chosen item and leave it whole (its highlighted line the same as before the question).
+TEST(SocialDance, OnCgaTheHourAndOrientationQuestionsLeaveTheirMenuItemWhole) {
+  const harness::Run run = RunSociale(
+      {.script = ToSocialMenu + Choose(4) + "until ACTIONS\nwait 100\nkey DOWN\nwait 200\nsnap hourItem\nkey ENTER\n" +
+                 "until Entrez la nouvelle heure\nwait 100\nsnap hour\nkey ESC\nwait 300\nkey DOWN\nwait 200\n" +
+                 "snap orientationItem\nkey ENTER\nuntil Direction du haut\nwait 100\nsnap orientation\nkey ESC\n" +
+                 "wait 300\nkey ESC\nuntil Pour QUITTER\nkey O\nuntil EXPERIENCES SUR LA VIE SOCIALE\nend\n",
+       .display = "cga"});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  for (const auto& [item, before, after] : {std::tuple{"Changer l'heure", "hourItem", "hour"},
+                                            std::tuple{"Modif.Orientat.", "orientationItem", "orientation"}}) {
+    int y = -1;
+    for (const auto& f : run.Events("text"))
+      if (f.size() >= 4 && f[3] == item) y = std::stoi(f[1]);
+    ASSERT_GE(y, 0) << item;
+    const harness::Run::Picture a = run.Snap(before), b = run.Snap(after);
+    ASSERT_EQ(a.width, 320);
+    int changed = 0;
+    for (int row = y - 1; row <= y + 7; ++row)
+      for (int x = 0; x < 140; ++x) changed += a.At(x, row) != b.At(x, row);
+    EXPECT_EQ(changed, 0) << item;
+  }
 }
 
 TEST(SocialDance, TheSunIsShownFromTheStartWhenByteSevenSaysSo) {
