@@ -289,6 +289,7 @@ void MeasureDrawing() {
   };
   const Goal goals[] = {{"present_full", "drawing: one present of the whole screen (window)", 1000},
                         {"present_blink", "drawing: one present of a blink (window)", 1000},
+                        {"render_screen", "drawing: the picture of the screen memory (EGA)", 0},
                         {"get_put_image", "drawing: GetImage + PutImage of the full screen", 0},
                         {"flood_fill", "drawing: FloodFill of the screen", 0},
                         {"flight_step", "drawing: one flight step (restore, save, OrPut a bee)", 0}};

@@ -79,6 +79,13 @@ void Body() {
     }, [] { mach::window::PresentIfDue(); }));
   }
 
+  // The picture made from the screen memory, as a present or a snapshot starts.
+  static uint32_t picture[mach::MaxWidth * mach::MaxHeight];
+  figures.emplace_back("render_screen", Best([] {}, [] {
+    int w = 0, h = 0;
+    mach::RenderScreen(picture, w, h, true);
+  }));
+
   // The full screen is more than one image buffer holds: two halves.
   static uint8_t top[65536], bottom[65536];
   figures.emplace_back("get_put_image", Best([] {}, [] {

@@ -1,6 +1,7 @@
 // Pictures of the screen: the image as shown, PNG files and the text dump of the text screen.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -62,18 +63,19 @@ void MonochromeAttribute(uint8_t attr, uint32_t& ink, uint32_t& back, bool& unde
 
 }  // namespace
 
-void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer) {
+void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow) {
   const Display& d = M().display;
-  width = d.width;
-  height = d.height;
+  const int width = d.width;
+  firstRow = std::max(firstRow, 0);
+  lastRow = std::min(lastRow, d.height - 1);
   if (d.graphics) {
-    for (int y = 0; y < height; ++y)
+    for (int y = firstRow; y <= lastRow; ++y)
       for (int x = 0; x < width; ++x)
         rgb[y * width + x] = PaletteRgb(d.rgbIndex[d.vram[y * MaxWidth + x] & 15]);
   } else {
     const Font& font = Font14();
     const bool monochrome = M().settings.adapter == Adapter::Hercules;
-    for (int row = 0; row < TextRows; ++row)
+    for (int row = firstRow / 14; row <= lastRow / 14 && row < TextRows; ++row)
       for (int col = 0; col < TextCols; ++col) {
         const Cell c = d.text[row][col];
         uint32_t ink = PaletteRgb(c.attr & 15), back = PaletteRgb((c.attr >> 4) & 7);
@@ -86,6 +88,15 @@ void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer) {
         }
       }
   }
+}
+
+void DrawMousePointer(uint32_t* rgb, int width, int height) { DrawPointer(rgb, width, height); }
+
+void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer) {
+  const Display& d = M().display;
+  width = d.width;
+  height = d.height;
+  RenderScreenRows(rgb, 0, height - 1);
   if (withPointer) DrawPointer(rgb, width, height);
 }
 

@@ -70,6 +70,10 @@ void SetMouseButtons(uint8_t buttons);
 void Snapshot(std::string_view name);
 // The screen as shown, 32-bit RGB, width x height of the mode (640 x 350 in text mode).
 void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer);
+// The pixel rows firstRow..lastRow of that picture (whole text rows in text mode), without the pointer,
+// into a picture of the mode's width; and the pointer over such a picture (what a present redraws).
+void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow);
+void DrawMousePointer(uint32_t* rgb, int width, int height);
 uint32_t PaletteRgb(int egaIndex);   // the 16 standard colours
 bool WritePng(const std::string& path, const uint32_t* rgb, int width, int height);
 

@@ -26,7 +26,8 @@ void RendererShow(const uint32_t* rgb, int width, int height);
 // --- window_surface.cpp
 bool OpenSurface(SDL_Window* win);
 void CloseSurface();
-// The same; `all` redraws everything, else only the rows that differ from the last picture shown.
-void SurfaceShow(const uint32_t* rgb, int width, int height, bool all);
+// The same; `all` redraws everything, else only the rows marked in `rows` (one flag a native row)
+// that differ from the last picture shown.
+void SurfaceShow(const uint32_t* rgb, int width, int height, bool all, const uint8_t* rows);
 
 }  // namespace mach::window

@@ -90,12 +90,92 @@ void TextExtras(const Shown& s, int width) {
   }
 }
 
+// The screen memory that `base` was made from, to redraw only the rows that changed since.
+struct Drawn {
+  bool valid = false;
+  bool graphics = false;
+  int16_t width = 0, height = 0;
+  uint8_t rgbIndex[16] = {};
+  uint8_t cursorX = 0, cursorY = 0;
+  std::vector<uint8_t> vram;  // graphics rows, MaxWidth bytes each
+  Cell text[TextRows][TextCols] = {};
+};
+Drawn drawn;
+std::vector<uint32_t> base;  // the picture of the screen memory, without pointer, blink or overlay
+
+std::vector<uint8_t> dirty;  // for each pixel row of the picture: to make again
+
+void Mark(int first, int last) {
+  for (int y = std::max(first, 0); y <= last && y < static_cast<int>(dirty.size()); ++y) dirty[y] = 1;
+}
+
+// Rows of the picture that differ from what `base` shows, and those where the last frame drew over it
+// (the pointer, the cursor, what blinks).
+void MarkChanges(const Shown& s) {
+  const Display& d = M().display;
+  if (d.graphics) {
+    for (int y = 0; y < d.height; ++y)
+      if (std::memcmp(&d.vram[y * MaxWidth], &drawn.vram[y * MaxWidth], d.width) != 0) Mark(y, y);
+    for (const Shown& frame : {shown, s})
+      if (frame.pointer) Mark(frame.mouseY, frame.mouseY + 10);
+    return;
+  }
+  auto markRow = [](int row) {
+    if (row >= 0 && row < TextRows) Mark(row * CellHeight, row * CellHeight + CellHeight - 1);
+  };
+  for (int row = 0; row < TextRows; ++row) {
+    bool blinks = false;
+    for (int col = 0; col < TextCols; ++col) blinks = blinks || (d.text[row][col].attr & 0x80);
+    if (std::memcmp(d.text[row], drawn.text[row], sizeof d.text[row]) != 0 || (blinks && s.blinkOn != shown.blinkOn))
+      markRow(row);
+  }
+  markRow(drawn.cursorY - 1);
+  markRow(d.cursorY - 1);
+  for (const Shown& frame : {shown, s})
+    if (frame.pointer) markRow(frame.mouseY / 8);
+}
+
+// A frame: the rows that changed made again from the screen memory (all of them when `all`, or when
+// the mode, the palette or the overlay changed), what the adapter and the driver draw over them, and
+// only those rows sent to the display. A blink costs one small present.
 void Present(const Shown& s, bool all) {
-  int width = 0, height = 0;
-  RenderScreen(rgb.data(), width, height, !s.textMode);
+  const Display& d = M().display;
+  const int width = d.width, height = d.height;
+  base.resize(static_cast<size_t>(MaxWidth) * MaxHeight);
+  all = all || !drawn.valid || drawn.graphics != d.graphics || drawn.width != width || drawn.height != height ||
+        std::memcmp(drawn.rgbIndex, d.rgbIndex, sizeof d.rgbIndex) != 0 || s.overlay != shown.overlay ||
+        s.textMode != shown.textMode;
+  dirty.assign(static_cast<size_t>(height), all ? 1 : 0);
+  if (!all) MarkChanges(s);
+  drawn.vram.resize(static_cast<size_t>(MaxWidth) * MaxHeight);
+  bool any = false;
+  for (int y = 0; y < height;) {
+    if (!dirty[y]) {
+      ++y;
+      continue;
+    }
+    int end = y;
+    while (end + 1 < height && dirty[end + 1]) ++end;
+    RenderScreenRows(base.data(), y, end);
+    if (d.graphics)
+      std::memcpy(&drawn.vram[y * MaxWidth], &d.vram[y * MaxWidth], static_cast<size_t>(end - y + 1) * MaxWidth);
+    std::copy(base.begin() + y * width, base.begin() + (end + 1) * width, rgb.begin() + y * width);
+    any = true;
+    y = end + 1;
+  }
+  if (!any) return;
+  drawn.valid = true;
+  drawn.graphics = d.graphics;
+  drawn.width = width;
+  drawn.height = height;
+  std::memcpy(drawn.rgbIndex, d.rgbIndex, sizeof d.rgbIndex);
+  drawn.cursorX = d.cursorX;
+  drawn.cursorY = d.cursorY;
+  if (!d.graphics) std::memcpy(drawn.text, d.text, sizeof d.text);
   if (s.textMode) TextExtras(s, width);
+  else DrawMousePointer(rgb.data(), width, height);
   DrawOverlay(rgb.data(), width, height);
-  if (surfaceOutput) SurfaceShow(rgb.data(), width, height, all);
+  if (surfaceOutput) SurfaceShow(rgb.data(), width, height, all, dirty.data());
   else RendererShow(rgb.data(), width, height);
 }
 

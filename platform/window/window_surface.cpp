@@ -16,6 +16,8 @@ int lastW = 0, lastH = 0;     // its size
 int surfaceW = 0, surfaceH = 0;
 std::vector<int> columns;     // for each column of the area, its native column
 std::vector<uint8_t> converted;  // one native row in the surface's pixel format
+std::vector<uint8_t> changed;    // for each native row: written this time
+std::vector<SDL_Rect> bands;     // the window rows written, as rectangles to send
 
 // The native row `src` written over the area's row `dst` (bpp bytes a pixel).
 void ScaleRow(const uint32_t* src, int width, uint8_t* dst, int areaW, const SDL_PixelFormat* format) {
@@ -46,25 +48,28 @@ void CloseSurface() {
   last.clear();
 }
 
-void SurfaceShow(const uint32_t* rgb, int width, int height, bool all) {
+void SurfaceShow(const uint32_t* rgb, int width, int height, bool all, const uint8_t* rows) {
   SDL_Surface* s = SDL_GetWindowSurface(window);  // a new one after the window was resized
   if (!s) return;
   if (s->w != surfaceW || s->h != surfaceH || width != lastW || height != lastH) all = true;
   const SDL_Rect area = Area(s->w, s->h);
   if (area.w <= 0 || area.h <= 0) return;
 
-  int first = 0, lastRow = height - 1;  // native rows to write
-  if (!all) {
-    first = height;
-    lastRow = -1;
-    for (int y = 0; y < height; ++y)
-      if (std::memcmp(rgb + y * width, last.data() + y * width, static_cast<size_t>(width) * 4) != 0) {
-        first = std::min(first, y);
-        lastRow = y;
-      }
-    if (lastRow < 0) return;
+  // The native rows to write: all, or those marked that differ from the last picture shown.
+  changed.assign(static_cast<size_t>(height), all ? 1 : 0);
+  bool any = all;
+  if (all) {
+    last.assign(rgb, rgb + static_cast<size_t>(width) * height);
+  } else {
+    for (int y = 0; y < height; ++y) {
+      const size_t at = static_cast<size_t>(y) * width;
+      if (!rows[y] || std::memcmp(rgb + at, last.data() + at, static_cast<size_t>(width) * 4) == 0) continue;
+      std::copy(rgb + at, rgb + at + width, last.begin() + static_cast<std::ptrdiff_t>(at));
+      changed[y] = 1;
+      any = true;
+    }
   }
-  last.assign(rgb, rgb + static_cast<size_t>(width) * height);
+  if (!any) return;
   lastW = width;
   lastH = height;
   surfaceW = s->w;
@@ -73,29 +78,36 @@ void SurfaceShow(const uint32_t* rgb, int width, int height, bool all) {
   for (int x = 0; x < area.w; ++x) columns[x] = static_cast<int>((2LL * x + 1) * width / (2LL * area.w));
 
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  if (all) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  if (all) {
+    // Black around the area; the area itself is written whole below.
+    const Uint32 black = SDL_MapRGB(s->format, 0, 0, 0);
+    const SDL_Rect around[4] = {{0, 0, s->w, area.y},
+                                {0, area.y + area.h, s->w, s->h - area.y - area.h},
+                                {0, area.y, area.x, area.h},
+                                {area.x + area.w, area.y, s->w - area.x - area.w, area.h}};
+    for (const SDL_Rect& r : around)
+      if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, black);
+  }
   auto* pixels = static_cast<uint8_t*>(s->pixels);
   const int bpp = s->format->BytesPerPixel;
-  int top = -1, bottom = -1, previousRow = -1;
+  int previousRow = -1;
   const uint8_t* previous = nullptr;
+  bands.clear();
   for (int y = 0; y < area.h; ++y) {
     const int row = static_cast<int>((2LL * y + 1) * height / (2LL * area.h));
-    if (row < first || row > lastRow) continue;
+    if (!changed[row]) continue;
     uint8_t* dst = pixels + static_cast<size_t>(area.y + y) * s->pitch + static_cast<size_t>(area.x) * bpp;
     if (row == previousRow) std::memcpy(dst, previous, static_cast<size_t>(area.w) * bpp);
     else ScaleRow(rgb + row * width, width, dst, area.w, s->format);
     previousRow = row;
     previous = dst;
-    if (top < 0) top = area.y + y;
-    bottom = area.y + y;
+    // Consecutive window rows make one band to send.
+    if (!bands.empty() && bands.back().y + bands.back().h == area.y + y) ++bands.back().h;
+    else bands.push_back(SDL_Rect{area.x, area.y + y, area.w, 1});
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  if (all || top < 0) {
-    SDL_UpdateWindowSurface(window);
-  } else {
-    const SDL_Rect band{area.x, top, area.w, bottom - top + 1};
-    SDL_UpdateWindowSurfaceRects(window, &band, 1);
-  }
+  if (all || bands.empty()) SDL_UpdateWindowSurface(window);
+  else SDL_UpdateWindowSurfaceRects(window, bands.data(), static_cast<int>(bands.size()));
 }
 
 }  // namespace mach::window
