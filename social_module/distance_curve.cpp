@@ -50,7 +50,11 @@ void DrawRuler() {
     else if (d % 40 == 0) Line(x, y, x, y - 3);
     else if (d % 8 == 0) Line(x, y, x, y - 1);
     if (d % 40 == 0) {
-      DrawHalfKmLabel(label++, x, y + 6, GraphDriver != CGA);
+      // On CGA's 320 columns half a kilometre is 20 pixels: a ".5" there would stand next to the whole
+      // number before it and "0 .5" read as 0.5 under the 0 km mark. Only the whole kilometres are
+      // written there.
+      if (GraphDriver != CGA || label % 2 == 0) DrawHalfKmLabel(label, x, y + 6, true);
+      ++label;
       last = x;
     }
   }

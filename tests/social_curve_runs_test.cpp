@@ -171,7 +171,7 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
 }
 
 // On CGA's 320 x 200 screen: the ruler's keys stand over the comb picture, clear of the graph and of its
-// labels; the small hive stands on the ruler beside the flower, not over the title; the labels of the
+// labels; the ruler names the whole kilometres only; the small hive stands on the ruler beside the flower, not over the title; the labels of the
 // turns from 10 on, which reach over the picture's edge, keep a ground of their own; the reading's
 // question leaves them whole.
 TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStandApart) {
@@ -193,6 +193,11 @@ TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStan
     EXPECT_EQ(CoveredLetter(ruler, l), -1) << "\"" << l.text << "\" at " << l.x << "," << l.y;
   for (const TextLine& l : TextsBetween(run, keys, keysEnd + 1)) EXPECT_LE(l.x + l.w, 128) << l.text;
 
+  // The ruler's labels (y 32): the whole kilometres alone, no ".5" beside them to read as 0.5.
+  std::vector<std::string> rulerLabels;
+  for (const TextLine& l : TextsBetween(run, title, keys))
+    if (l.y == 32) rulerLabels.push_back(l.text);
+  EXPECT_EQ(rulerLabels, (std::vector<std::string>{" 0", " 1", " 2", " 3", " 4", " 5", " 6", " Km"}));
   // The hive (x 38) on the ruler (y 26): its pixels in the rows just above the ruler.
   EXPECT_GE(CountColour(ruler, White, 38, 18, 46, 23) + CountColour(ruler, 0x55FFFF, 38, 18, 46, 23), 10);
 
