@@ -108,6 +108,10 @@ void ShowTheDance(uint8_t s) {
   ShowInfoPanel(QuestionText(), 20, 237, ClrBlue);
 }
 
+// A flower colour for a mark on the black terrain: on CGA and Hercules the flower colours are all the
+// background's, so the mark takes the ink there (its line style still tells the result).
+uint8_t MarkColour(uint8_t flowerColour) { return flowerColour == ClrBlack ? ClrWhite : flowerColour; }
+
 // The trial number left on the terrain where the flower was: plain when found at once, circled
 // dotted when found at the second try, circled thick when missed.
 void MarkTheTrial(int trial, int tries, int fx, int fy) {
@@ -117,10 +121,10 @@ void MarkTheTrial(int trial, int tries, int fx, int fy) {
     SetLineStyle(SolidLn, 0, NormWidth);
     SetColor(ClrLightCyan);
   } else if (tries == 101) {
-    SetColor(FlowerColours[ClrMagenta]);
+    SetColor(MarkColour(FlowerColours[ClrMagenta]));
     SetLineStyle(DottedLn, 0, NormWidth);
   } else {
-    SetColor(FlowerColours[ClrRed]);
+    SetColor(MarkColour(FlowerColours[ClrRed]));
     SetLineStyle(DottedLn, 0, ThickWidth);
   }
   OutTextXY(fx - 4, fy - 4, number);

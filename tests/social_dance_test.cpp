@@ -274,6 +274,32 @@ TEST(SocialDance, DanceToInformCountsAnswersGivesASecondChanceAndShowsTheDance) 
     socialetest::WritePng(socialetest::SnapshotPath(std::string("inform_") + name), run.Snap(name));
 }
 
+// On CGA (and Hercules) every flower colour is the background's: the mark of a trial missed twice is
+// drawn in the ink all the same, its number and its thick dotted circle in sight on the terrain.
+TEST(SocialDance, OnCgaTheMarkOfAMissedTrialIsInSight) {
+  // With the seed of the tests the first flower's dance is not the chart cell under the pointer.
+  const harness::Run run = RunSociale(
+      {.script = ToSocialMenu + Choose(5) + "until Indiquez la danse\nwait 300\nkey ENTER\nwait 2000\nkey ENTER\n" +
+                 "until vous deviez trouver\nwait 500\nkey SPACE\nuntil Indiquez la danse\nwait 500\nsnap marked\n" +
+                 "key ESC\nuntil Pour QUITTER\nkey O\nuntil EXPERIENCES SUR LA VIE SOCIALE\nend\n",
+       .config = Plain, .display = "cga"});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  // The trial number: the last "1" written on the terrain (right of the comb picture).
+  int x = -1, y = -1;
+  std::string colour;
+  for (const auto& e : run.Events("text"))
+    if (e.size() >= 4 && e[3] == "1" && std::stoi(e[0]) > 140) x = std::stoi(e[0]), y = std::stoi(e[1]), colour = e[2];
+  ASSERT_GE(x, 0);
+  EXPECT_NE(colour, "0");
+  const harness::Run::Picture p = run.Snap("marked");
+  ASSERT_EQ(p.width, 320);
+  int ink = 0;
+  for (int row = y; row < y + 8; ++row)
+    for (int col = x; col < x + 8; ++col) ink += p.At(col, row) != 0;
+  EXPECT_GT(ink, 5);
+  socialetest::WritePng(socialetest::SnapshotPath("inform_cga_marked"), p);
+}
+
 // Script lines that put the flower with the mouse at (x, y) and validate it.
 std::string PlaceWithMouse(int x, int y) {
   return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\nclick left\n";
