@@ -215,6 +215,7 @@ void BackendWaitChild(int pid, int& status) {
 }
 
 void BackendStop() {
+  CatchUpBeforeEnd();
   if (!windowOpen) return;
   window::CloseSpeaker();
   window::CloseScreen();

@@ -81,13 +81,13 @@ void EndIfQuit() {
   if (M().chain.quit.load(std::memory_order_relaxed)) EndProgram(0);
 }
 
-void CatchUp();
+void CatchUp(bool ending);
 uint64_t LeadUs();
 
 void Serve() {
   // A picture drawn while machine time is ahead is shown once the host has caught up with it.
   const Display& d = M().display;
-  if (!Virtual() && (d.generation != leadGeneration || M().soundHz != leadSound) && LeadUs() > 0) CatchUp();
+  if (!Virtual() && (d.generation != leadGeneration || M().soundHz != leadSound) && LeadUs() > 0) CatchUp(false);
   // The script's keys and clicks come at machine time: they are no input to wake up for.
   const std::atomic<uint32_t>& events = M().clock.events;
   const bool nothingPending = events.load(std::memory_order_acquire) == seenEvents;
@@ -188,11 +188,13 @@ bool WaitForInput(uint64_t us) {
   return arrived || seenEvents != seen;
 }
 
-// The host catches up with machine time; an input meanwhile skips the rest of the lead.
-void CatchUp() {
+// The host catches up with machine time; an input meanwhile skips the rest of the lead. A closed
+// window ends the program at once (or, when the program is ending anyway, the catching up).
+void CatchUp(bool ending) {
   Clock& c = M().clock;
   while (true) {
-    EndIfQuit();
+    if (ending && M().chain.quit.load(std::memory_order_relaxed)) return;
+    if (!ending) EndIfQuit();
     const uint64_t host = HostClockUs();
     if (c.nowUs <= host) return;
     const uint64_t lead = c.nowUs - host, want = lead - TakeOverrun(lead);
@@ -223,7 +225,7 @@ void RunAhead(uint64_t us) {
   // The idle end ends the run: it comes in host time too.
   const bool idleEnds = !M().script.finished || M().settings.screen == Screen::Headless;
   if (LeadUs() > MaxLeadUs || (idleEnds && c.waitedUs >= static_cast<uint64_t>(M().settings.idleMs) * 1000))
-    CatchUp();
+    CatchUp(false);
 }
 }  // namespace
 
@@ -238,8 +240,12 @@ void CatchUpBeforeSound() {
   // The sound asked for starts (or stops) once the host has reached the time the program counted.
   const uint16_t asked = M().soundHz;
   M().soundHz = leadSound;
-  CatchUp();
+  CatchUp(false);
   M().soundHz = asked;
+}
+
+void CatchUpBeforeEnd() {
+  if (!Virtual() && LeadUs() > 0) CatchUp(true);
 }
 
 void SetClockPace(bool paused, uint32_t rate) {
@@ -286,7 +292,7 @@ void Poll() {
       Pass(SpinStepUs, true);
     } else {
       RunAhead(quiet && quietPolls > LongQuietPolls ? LongQuietStepUs : SpinStepUs);
-      if (!quiet) CatchUp();  // drawn between polls (an animation without a Delay): shown at its time
+      if (!quiet) CatchUp(false);  // drawn between polls (an animation without a Delay): shown at its time
     }
   }
   Serve();

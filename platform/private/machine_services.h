@@ -48,6 +48,8 @@ void InputArrived();
 // Real clock: a waiting program's Delays may run machine time ahead of the host's; before a sound
 // starts or stops, the host catches up, so that the sound comes at its time.
 void CatchUpBeforeSound();
+// And before the program ends: what it showed last stays its time (a closed window ends it at once).
+void CatchUpBeforeEnd();
 
 // --- script.cpp: the input script.
 void ScriptStart();      // reads APIVOL_INPUT (each program of a chain shares the position)
