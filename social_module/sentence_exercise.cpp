@@ -40,7 +40,7 @@ struct SentenceLayout {
   int headingX, headingY, headingShift;  // shift: the second and third heading lines on CGA
   int titleX, titleY;
   bool titleCentred;
-  int keyLineX;
+  int keyLineX, keyLineY;
   int verdictX, verdictY;
   int arrow1, arrow2, flower;            // glyphs
 };
@@ -224,12 +224,12 @@ void PlaceFlower(Sentence& s) {
 // On CGA's 640 x 200 screen the position menu, two lines longer than the conclusion's, stands at the
 // top so that its last line ends above the sentence box. The conclusion's menu is wider: its heading
 // lines step aside from it on their second and third lines, and so do its title and verdicts, which
-// the menu would otherwise cover. The verdicts stand a few rows higher than on a 350-row screen, clear
-// of the key line.
+// the menu would otherwise cover. The key line stands a few rows higher, so that the sentence box no
+// longer cuts off its bottom, and the verdicts above it, clear of it.
 SentenceLayout LayoutFor(bool cga, bool position) {
-  if (cga && position) return {10, 0, 165, 0, 0, 165, 50, false, 228, 160, 252, 41, 42, 43};
-  if (cga) return {10, 9, 165, 0, 65, 230, 50, false, 228, 230, 252, 41, 42, 43};
-  return {10, ScaleX(48), 1, 24, 0, 1, 2, true, 5, 100, ScaleY(310) - 35, 36, 38, 32};
+  if (cga && position) return {10, 0, 165, 0, 0, 165, 50, false, 228, 281, 160, 246, 41, 42, 43};
+  if (cga) return {10, 9, 165, 0, 65, 230, 50, false, 228, 281, 230, 246, 41, 42, 43};
+  return {10, ScaleX(48), 1, 24, 0, 1, 2, true, 5, 290, 100, ScaleY(310) - 35, 36, 38, 32};
 }
 
 void DrawHeading(const Sentence& s, std::initializer_list<std::string_view> lines) {
@@ -257,10 +257,10 @@ void DrawScreen(Sentence& s) {
                     "danse et la position de la source alimentaire."});
     title();
   }
-  DrawTextBox(s.at.keyLineX, 290, "(   ENTREE)-Choix  (C)-Correction  (ESC)-Abandon ", ClrYellow, ClrBlue, ClrWhite,
+  DrawTextBox(s.at.keyLineX, s.at.keyLineY, "(   ENTREE)-Choix  (C)-Correction  (ESC)-Abandon ", ClrYellow, ClrBlue, ClrWhite,
               true, false);
-  PutImage(ScaleX(s.at.keyLineX + 14), ScaleY(293), Glyphs[s.at.arrow1], OrPut);
-  PutImage(ScaleX(s.at.keyLineX + 22), ScaleY(293), Glyphs[s.at.arrow2], OrPut);
+  PutImage(ScaleX(s.at.keyLineX + 14), ScaleY(s.at.keyLineY + 3), Glyphs[s.at.arrow1], OrPut);
+  PutImage(ScaleX(s.at.keyLineX + 22), ScaleY(s.at.keyLineY + 3), Glyphs[s.at.arrow2], OrPut);
 }
 
 void BlinkFlower(const Sentence& s) {
@@ -311,13 +311,15 @@ void SentenceExercise(std::string_view modeName) {
 
   ClearDevice();
   ForgetBackgrounds();
-  s.wordX[0] = static_cast<int16_t>(ScaleX(20));
-  s.wordY[0] = static_cast<int16_t>(ScaleY(310));
   if (cga) {
     SetGraphMode(CGAHi);
     GraphMode = CGAHi;
     SetupDisplay();
   }
+  // In the mode the sentence is written in, so that on CGA its first line starts at x 20 as the
+  // lines it wraps onto do.
+  s.wordX[0] = static_cast<int16_t>(ScaleX(20));
+  s.wordY[0] = static_cast<int16_t>(ScaleY(310));
   s.at = LayoutFor(cga, IsPosition(s));
   DrawScreen(s);
   ResetSentence(s);

@@ -305,14 +305,24 @@ TEST_P(SentenceScreensOnCga, LinesStandWholeAndApartAndTheSentenceAndKeyLineStay
     const int covered = CoveredLetter(chosen, l);
     EXPECT_EQ(covered, -1) << "\"" << l.text << "\" at " << l.x << "," << l.y;
   }
+  // The sentence's first fragment starts at x 20, where the lines it wraps onto start.
+  int first = -1;
+  for (const TextLine& l : lines)
+    if (l.y == 176 && first < 0) first = l.x;
+  EXPECT_EQ(first, 20);
   // The menu's box, which ends 11 rows below its last line (QUITTER), ends above the sentence frame
   // (y 174) and so leaves the sentence's first line (y 176) whole.
   const int quit = FindLine(run, "text", "QUITTER", menu);
   ASSERT_GE(quit, 0);
   EXPECT_LT(std::stoi(harness::SplitTabs(run.trace[quit])[4]) + 11, 174);
-  // The key line (from y 164) while the verdict blinks above it.
+  // The key line: its box (whose bottom is 10 rows under its text's top, its shadow 2 more) whole
+  // above the sentence frame, and untouched while the verdict blinks above it.
+  const int keys = FindLine(run, "text", "-Correction", mode);
+  ASSERT_GE(keys, 0);
+  const int keysY = std::stoi(harness::SplitTabs(run.trace[keys])[4]);
+  EXPECT_LT(keysY + 12, 174);
   int changed = 0;
-  for (int y = 164; y < 178; ++y)
+  for (int y = keysY - 3; y < 174; ++y)
     for (int x = 228; x < 632; ++x) changed += chosen.At(x, y) != flashed.At(x, y);
   EXPECT_EQ(changed, 0);
   socialetest::WritePng(SnapshotPath(std::string("cga_") + c.name), flashed);
