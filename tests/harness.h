@@ -43,12 +43,13 @@ struct Options {
   std::function<void(const std::string& trace)> whileRunning;
 };
 
-// Runs one program headless: APIVOL_SCREEN=headless, APIVOL_CLOCK=virtual, APIVOL_SEED=1,
-// APIVOL_SOUND=0, APIVOL_IDLE=5 unless Options::env says otherwise; APIVOL_OUT a fresh directory.
 // Why the user nobody cannot run `program` from where it lies (a directory on its path that only root
 // may enter), for a test that runs as nobody to skip with; empty when it can, or when the tests do not
 // run as root.
 std::string UnprivilegedBlocker(const std::string& program);
+
+// Runs one program headless: APIVOL_SCREEN=headless, APIVOL_CLOCK=virtual, APIVOL_SEED=1,
+// APIVOL_SOUND=0, APIVOL_IDLE=5 unless Options::env says otherwise; APIVOL_OUT a fresh directory.
 Run RunHeadless(const Options& options);
 
 // The "name=value" lines of a probe's report file, every value of each name in order.
