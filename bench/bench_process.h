@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -37,13 +38,27 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 
 inline bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+// The temporary directories of this run, removed when it ends.
+inline std::vector<std::string>& Created() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+inline void RemoveCreated() {
+  for (const std::string& d : Created()) std::filesystem::remove_all(d);
+  Created().clear();
+}
+
 // A fresh temporary directory.
 inline std::string TempDir(const std::string& tag) {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/apivol-bench-" + tag + "-XXXXXX";
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
-  return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+  if (!mkdtemp(buf.data())) return {};
+  if (Created().empty()) std::atexit(RemoveCreated);
+  Created().push_back(buf.data());
+  return buf.data();
 }
 
 // One process as /proc shows it: its name, parent, and processor time (user + system) in seconds.
