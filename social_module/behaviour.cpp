@@ -107,7 +107,9 @@ void ObserveBehaviour() {
 
   LoadFlights("toute.bin", CrowdFileBytes);
   SetFlightDelay(50.0);
-  ShowCommentary({"Et bientôt..."_cp, "(touche)-cesser"}, 8);
+  // On CGA the field starts right under the title: there the commentary stands where the scout's did,
+  // over the field's top left corner, instead of over the title's first word.
+  ShowCommentary({"Et bientôt..."_cp, "(touche)-cesser"}, GraphDriver == CGA ? 17 : 8);
   Delay(static_cast<uint32_t>(Round(SpeedFactor * 1000)));
   FlushKeys();
   KeyStop = true;

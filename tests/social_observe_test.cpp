@@ -89,4 +89,23 @@ TEST(ObserveBehaviour, TheScoutFliesAloneToThePatchThenTheCrowdFliesThereToo) {
   EXPECT_TRUE(ranQcm);
 }
 
+// On CGA the field starts right under the title: the commentaries of the scout and of the crowd leave
+// the title as it was drawn.
+TEST(ObserveBehaviour, OnCgaTheCommentariesLeaveTheTitleWhole) {
+  const std::string script = ToSocialMenu + Choose(1) + "until Vous allez avoir\nwait 200\nsnap notice\nkey SPACE\n" +
+                             "until Une abeille part\nwait 500\nsnap scout\nuntil Et bient\nwait 1500\nsnap crowd\n" +
+                             "key SPACE\nuntil le Q.C.M.\nwait 100\nkey N\nuntil EXPERIENCES SUR LA VIE SOCIALE\nend\n";
+  const auto run = RunSociale({.script = script, .display = "cga"});
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  const int title = FindLine(run, "text", "OBSERVER LE COMPORTEMENT");
+  ASSERT_GE(title, 0);
+  const std::vector<TextLine> lines = TextsBetween(run, title, title + 1);
+  ASSERT_EQ(lines.size(), 1u);
+  const harness::Run::Picture before = run.Snap("notice");
+  const TextLine& t = lines[0];
+  for (const char* shot : {"scout", "crowd"})
+    EXPECT_EQ(Changed(before, run.Snap(shot), {t.x, t.y, t.x + t.w - 1, t.y + 7}), 0) << shot;
+  socialetest::WritePng(SnapshotPath("observe_cga_crowd"), run.Snap("crowd"));
+}
+
 }  // namespace
