@@ -49,6 +49,9 @@ void DrawGraph() {
   Curve.PixelsPerKm = static_cast<uint8_t>(ScaleX(50));
   const int x0 = Curve.GraphX0, y0 = Curve.GraphY0, ppk = Curve.PixelsPerKm;
   const int top = y0 - ScaleY(200), right = x0 + 6 * ppk;
+  // The dotted grid is blue; a two-colour display has no blue (its slot is the background), so there
+  // it is dotted in the ink.
+  const uint8_t gridClr = ClrBlue != ClrBlack ? ClrBlue : ClrWhite;
 
   // Distance: a tick, a dotted grid line and a label every half kilometre.
   const int half = static_cast<int>(Trunc(ppk / 2.0));
@@ -56,7 +59,7 @@ void DrawGraph() {
   for (int i = 0; i <= 6 * ppk; ++i) {
     if (half == 0 || i % half != 0) continue;
     const int x = x0 + i;
-    SetColor(ClrBlue);
+    SetColor(gridClr);
     SetLineStyle(DottedLn, 0, NormWidth);
     Line(x, y0, x, top);
     SetLineStyle(SolidLn, 0, NormWidth);
@@ -74,7 +77,7 @@ void DrawGraph() {
   for (int j = 0; j <= 20; ++j) {
     const int y = y0 - ScaleY(10 * j);
     if (j % 2 == 0) {
-      SetColor(ClrBlue);
+      SetColor(gridClr);
       SetLineStyle(DottedLn, 0, NormWidth);
       Line(x0, y, right, y);
       SetLineStyle(SolidLn, 0, NormWidth);

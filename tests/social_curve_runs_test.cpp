@@ -198,6 +198,9 @@ TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStan
   for (const TextLine& l : TextsBetween(run, title, keys))
     if (l.y == 32) rulerLabels.push_back(l.text);
   EXPECT_EQ(rulerLabels, (std::vector<std::string>{" 0", " 1", " 2", " 3", " 4", " 5", " 6", " Km"}));
+  // The dotted grid in the graph's inside (right of the labels, above the axis), drawn in the ink:
+  // blue is the background here.
+  EXPECT_GE(CountColour(ruler, White, 160, 60, 300, 160) + CountColour(ruler, 0x55FFFF, 160, 60, 300, 160), 100);
   // The hive (x 38) on the ruler (y 26): its pixels in the rows just above the ruler.
   EXPECT_GE(CountColour(ruler, White, 38, 18, 46, 23) + CountColour(ruler, 0x55FFFF, 38, 18, 46, 23), 10);
 
