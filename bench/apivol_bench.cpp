@@ -1,7 +1,8 @@
 // The package's performance figures, each beside its goal, from one run on this machine:
 //
 //   idle cost      processor share of every process of a chain while it waits for the pupil, in a
-//                  window (a virtual X server of the bench's own) and headless, on the real clock;
+//                  window (a virtual X server of the bench's own) and headless, on the real clock,
+//                  without a trace;
 //   pace           a flight show and a dance played on the real clock, against the same run on the
 //                  virtual clock (where the machine time is exactly the delays the program asked for):
 //                  the dance's ten tours end by themselves, the flight show is compared picture by
@@ -102,17 +103,18 @@ struct Run {
   std::string outDir;
 };
 
+// `traced`: with APIVOL_OUT (the trace and the snapshots), else as a pupil runs it.
 Run StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& script,
-                 bool window, bool realClock, const std::string& idle = "3600") {
+                 bool window, bool realClock, const std::string& idle = "3600", bool traced = true) {
   Run r;
   r.outDir = bench::TempDir("out");
   bench::WriteFile(r.outDir + "/input.script", script);
   std::map<std::string, std::string> env = {
       {"APIVOL_SCREEN", window ? "window" : "headless"}, {"APIVOL_CLOCK", realClock ? "real" : "virtual"},
-      {"APIVOL_INPUT", r.outDir + "/input.script"},       {"APIVOL_OUT", r.outDir},
-      {"APIVOL_IDLE", idle},                              {"APIVOL_SOUND", "0"},
-      {"APIVOL_SEED", "1"},                               {"APIVOL_JOURNAL", "none"},
-      {"APIVOL_USERDIR", "none"}};
+      {"APIVOL_INPUT", r.outDir + "/input.script"},       {"APIVOL_IDLE", idle},
+      {"APIVOL_SOUND", "0"},                              {"APIVOL_SEED", "1"},
+      {"APIVOL_JOURNAL", "none"},                         {"APIVOL_USERDIR", "none"}};
+  if (traced) env["APIVOL_OUT"] = r.outDir;
   if (window) env["DISPLAY"] = xDisplay;
   r.pid = bench::Start({apivo + "/" + program, args, adapted, env});
   return r;
@@ -161,13 +163,16 @@ void MeasureIdle(const IdleCase& c, bool window) {
   std::vector<std::string> args;
   if (c.withDir) args.push_back(DosDir());
   if (*c.argument) args.push_back(c.withDir ? c.argument : DosDir() + c.argument);
-  const Run r = StartProgram(c.program, args, c.script, window, true);
-  const bool ready = bench::WaitFor([&] { return bench::Exists(r.outDir + "/ready.png"); }, 60);
-  if (!ready) {
-    bench::Stop(r.pid);
-    return Failed(figure, "the wait was never reached");
-  }
-  bench::SleepSeconds(quick ? 0.1 : 0.5);  // the snapshot itself is not part of the wait
+  // A first run, traced, says how long the wait takes to reach; the measured run is untraced, as a
+  // pupil runs the package (the trace would cost its writes), and measured once that time is over.
+  const Run first = StartProgram(c.program, args, c.script, window, true);
+  const double started = bench::WallSeconds();
+  const bool ready = bench::WaitFor([&] { return bench::Exists(first.outDir + "/ready.png"); }, 60);
+  const double reach = bench::WallSeconds() - started;
+  bench::Stop(first.pid);
+  if (!ready) return Failed(figure, "the wait was never reached");
+  const Run r = StartProgram(c.program, args, c.script, window, true, "3600", false);
+  bench::SleepSeconds(quick ? reach + 0.2 : 2 * reach + 1);
   const auto before = bench::Chain(r.pid);
   const double start = bench::WallSeconds();
   bench::SleepSeconds(idleSeconds);
