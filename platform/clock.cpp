@@ -28,7 +28,7 @@ constexpr uint32_t FreePolls = 4;         // polls that cost nothing before time
 constexpr uint64_t SpinStepUs = 1000;     // what each further poll costs (virtual, or while drawing)
 constexpr uint64_t RealSliceUs = 10000;   // a long real Delay serves the window this often
 constexpr uint32_t LongWaitMs = 10000;    // a Delay this long shows nothing moving: it may pass at once
-constexpr uint64_t MaxLeadUs = 50000;     // how far a quiet wait runs ahead of the host (an input
+constexpr uint64_t MaxLeadUs = 100000;    // how far a quiet wait runs ahead of the host (an input
                                           // meanwhile moves the clock on by at most this)
 constexpr uint32_t LongQuietPolls = 2000; // polls with nothing new after which each poll counts longer
 constexpr uint64_t LongQuietStepUs = 10000;
