@@ -72,6 +72,10 @@ target_link_libraries(fuzz_common PUBLIC fuzz_machine)
 add_library(fuzz_kit_graphics STATIC ${fuzz_source_dir}/fuzz_kit.cpp)
 target_compile_options(fuzz_kit_graphics PRIVATE ${fuzz_coverage} ${fuzz_sanitizers})
 target_link_libraries(fuzz_kit_graphics PUBLIC fuzz_common fuzz_kit)
+# The buffers a picture reader reserves before reading, released after each run (its own new[]).
+add_library(fuzz_reserved OBJECT ${fuzz_source_dir}/fuzz_reserved.cpp)
+target_compile_options(fuzz_reserved PRIVATE ${fuzz_sanitizers})
+target_link_libraries(fuzz_reserved PUBLIC fuzz_common)
 
 add_custom_target(fuzz_targets)
 set(fuzz_names)
@@ -90,7 +94,7 @@ endfunction()
 
 apivol_fuzz_target(config fuzz_kit_graphics)
 apivol_fuzz_target(glyph_font fuzz_kit_graphics)
-apivol_fuzz_target(screen_image fuzz_kit_graphics)
+apivol_fuzz_target(screen_image fuzz_reserved fuzz_kit_graphics)
 apivol_fuzz_target(flight_file fuzz_kit_graphics)
 apivol_fuzz_target(vector_drawing fuzz_APIVOL fuzz_kit_graphics)
 apivol_fuzz_target(organ_file fuzz_APIVOL fuzz_kit_graphics)
@@ -101,7 +105,7 @@ apivol_fuzz_target(setup_config fuzz_adapte)
 apivol_fuzz_target(access_words fuzz_adapte)
 apivol_fuzz_target(console_font fuzz_machine)
 apivol_fuzz_target(dance_file fuzz_social_module fuzz_kit_graphics)
-apivol_fuzz_target(sociale_pictures fuzz_social_module fuzz_kit_graphics)
+apivol_fuzz_target(sociale_pictures fuzz_reserved fuzz_social_module fuzz_kit_graphics)
 apivol_fuzz_target(sociale_arguments fuzz_social_module)
 
 # The list that scripts/fuzz.sh runs.
