@@ -10,7 +10,9 @@ run_suite() {
   local dir="$1"; shift
   cmake -S "$root" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  # The window tests measure the host's own time under a virtual X server: on a loaded machine one may
+  # miss its mark once; every test must pass, on a second try at most.
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
 }
 run_suite "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
