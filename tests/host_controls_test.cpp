@@ -15,20 +15,8 @@ void SendAlt(Window w, KeySym sym) { SendKey(w, sym, XK_Alt_L); }
 
 // A press and its release sent together, as a touchpad's tap or xdotool sends them.
 void SendTap(Window w, int x, int y) {
-  for (bool press : {true, false}) {
-    XButtonEvent e{};
-    e.type = press ? ButtonPress : ButtonRelease;
-    e.display = dpy;
-    e.window = w;
-    e.root = DefaultRootWindow(dpy);
-    e.x = x;
-    e.y = y;
-    e.button = Button1;
-    e.state = press ? 0 : Button1Mask;
-    e.same_screen = True;
-    XSendEvent(dpy, w, True, press ? ButtonPressMask : ButtonReleaseMask, reinterpret_cast<XEvent*>(&e));
-  }
-  XFlush(dpy);
+  SendButton(w, x, y, true, false);
+  SendButton(w, x, y, false);
 }
 
 // Pixels of `colour` in a part of the picture given in native pixels of the 640 x 350 screen.

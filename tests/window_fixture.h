@@ -329,7 +329,9 @@ inline void SendMotion(Window w, int x, int y) {
   XFlush(dpy);
 }
 
-inline void SendButton(Window w, int x, int y, bool press) {
+// A press or a release of the left button; with flush false it waits to be sent with what follows
+// (a press and its release sent together are a touchpad's tap).
+inline void SendButton(Window w, int x, int y, bool press, bool flush = true) {
   XButtonEvent e{};
   e.type = press ? ButtonPress : ButtonRelease;
   e.display = dpy;
@@ -342,7 +344,7 @@ inline void SendButton(Window w, int x, int y, bool press) {
   e.state = press ? 0 : Button1Mask;
   e.same_screen = True;
   XSendEvent(dpy, w, True, press ? ButtonPressMask : ButtonReleaseMask, reinterpret_cast<XEvent*>(&e));
-  XFlush(dpy);
+  if (flush) XFlush(dpy);
 }
 
 // What a window manager sends when the person closes the window.
