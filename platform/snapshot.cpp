@@ -69,9 +69,13 @@ void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow) {
   firstRow = std::max(firstRow, 0);
   lastRow = std::min(lastRow, d.height - 1);
   if (d.graphics) {
-    for (int y = firstRow; y <= lastRow; ++y)
-      for (int x = 0; x < width; ++x)
-        rgb[y * width + x] = PaletteRgb(d.rgbIndex[d.vram[y * MaxWidth + x] & 15]);
+    uint32_t colour[16];
+    for (int i = 0; i < 16; ++i) colour[i] = PaletteRgb(d.rgbIndex[i]);
+    for (int y = firstRow; y <= lastRow; ++y) {
+      const uint8_t* in = &d.vram[y * MaxWidth];
+      uint32_t* out = rgb + y * width;
+      for (int x = 0; x < width; ++x) out[x] = colour[in[x] & 15];
+    }
   } else {
     const Font& font = Font14();
     const bool monochrome = M().settings.adapter == Adapter::Hercules;

@@ -11,13 +11,13 @@ namespace {
 
 using namespace winfix;
 
-// Both ways to the display: the window's pixel surface (what a virtual display gets by itself) and
-// the synchronised renderer (what a graphics processor gets).
+// Every way to the display: the X server's shared memory (what a virtual display gets by itself), the
+// window's pixel surface (a display without it) and the synchronised renderer (a graphics processor).
 class WindowOutputTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
  protected:
   std::map<std::string, std::string> Output() const { return {{"APIVOL_WINDOW_OUTPUT", GetParam()}}; }
 };
-INSTANTIATE_TEST_SUITE_P(Outputs, WindowOutputTest, ::testing::Values("surface", "renderer"));
+INSTANTIATE_TEST_SUITE_P(Outputs, WindowOutputTest, ::testing::Values("x11", "surface", "renderer"));
 
 TEST_P(WindowOutputTest, ShowsTheScreenIn4By3WithSharpPixelsAndTakesTheScriptsKey) {
   program = Start("until parent\nkey A\nuntil touche 65\nsnap shown\n", Output());

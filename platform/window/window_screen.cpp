@@ -27,7 +27,8 @@ constexpr int CellWidth = 8, CellHeight = 14;
 constexpr int CursorTop = 11, CursorBottom = 12;  // the underline cursor's scan lines in a cell
 
 SDL_Window* win = nullptr;
-bool surfaceOutput = false;  // the window's pixel surface, else a synchronised renderer
+enum class Output { Renderer, X11, Surface };
+Output output = Output::Renderer;  // a synchronised renderer, the X server's shared memory, the window's surface
 std::vector<uint32_t> rgb;
 uint64_t frameUs = 16667;  // one refresh of the display
 uint64_t lastPresentUs = 0;
@@ -175,19 +176,27 @@ void Present(const Shown& s, bool all) {
   if (s.textMode) TextExtras(s, width);
   else DrawMousePointer(rgb.data(), width, height);
   DrawOverlay(rgb.data(), width, height);
-  if (surfaceOutput) SurfaceShow(rgb.data(), width, height, all, dirty.data());
-  else RendererShow(rgb.data(), width, height);
+  switch (output) {
+    case Output::Renderer: RendererShow(rgb.data(), width, height); break;
+    case Output::X11: X11Show(rgb.data(), width, height, all, dirty.data()); break;
+    case Output::Surface: SurfaceShow(rgb.data(), width, height, all, dirty.data()); break;
+  }
 }
 
 // The way to the display: a synchronised renderer where the host draws with a graphics processor,
-// else the window's pixel surface (APIVOL_WINDOW_OUTPUT=renderer or surface imposes one).
+// else the X server's shared memory, else the window's pixel surface (APIVOL_WINDOW_OUTPUT=renderer,
+// x11 or surface imposes one).
 bool OpenOutput() {
+  auto use = [](Output o, bool opened) {
+    if (opened) output = o;
+    return opened;
+  };
   const char* forced = std::getenv("APIVOL_WINDOW_OUTPUT");
-  if (forced && std::strcmp(forced, "surface") == 0) return surfaceOutput = OpenSurface(win);
-  if (forced && std::strcmp(forced, "renderer") == 0) return OpenRenderer(win, true);
-  if (OpenRenderer(win, false)) return true;
-  if (OpenSurface(win)) return surfaceOutput = true;
-  return OpenRenderer(win, true);
+  if (forced && std::strcmp(forced, "surface") == 0) return use(Output::Surface, OpenSurface(win));
+  if (forced && std::strcmp(forced, "x11") == 0) return use(Output::X11, OpenX11(win));
+  if (forced && std::strcmp(forced, "renderer") == 0) return use(Output::Renderer, OpenRenderer(win, true));
+  return use(Output::Renderer, OpenRenderer(win, false)) || use(Output::X11, OpenX11(win)) ||
+         use(Output::Surface, OpenSurface(win)) || use(Output::Renderer, OpenRenderer(win, true));
 }
 
 // 960 x 720 where the display has room for it, else 640 x 480.
@@ -253,11 +262,12 @@ bool OpenScreen(std::string& error) {
 void CloseScreen() {
   connectionFd = -1;
   HostWindowClosed();
+  CloseX11();
   CloseSurface();
   CloseRenderer();
   if (win) SDL_DestroyWindow(win);
   win = nullptr;
-  surfaceOutput = false;
+  output = Output::Renderer;
   SDL_Quit();
 }
 
