@@ -23,6 +23,10 @@ namespace mach::window {
 
 namespace {
 constexpr int BlinkHalfMs = 267;   // text and cursor blink: about twice a second
+// A change of the blink phase is shown at the window's next wake-up (a picture of the program, the
+// end of a wait: a waiting program's clock wakes it ten times a second) rather than at one of its
+// own, unless none comes this soon after it: blinking then costs no wake-up, at most this late.
+constexpr int BlinkSlackMs = 100;
 constexpr int CellWidth = 8, CellHeight = 14;
 constexpr int CursorTop = 11, CursorBottom = 12;  // the underline cursor's scan lines in a cell
 
@@ -323,9 +327,9 @@ uint64_t PresentDueInUs() {
     return earliest > now ? earliest - now : 0;
   }
   if (!s.textMode || !SomethingBlinks()) return UINT64_MAX;
-  // Just past the next change of the blink phase.
+  // The next change of the blink phase, with the time it may wait for another wake-up.
   const uint64_t ms = SDL_GetTicks64();
-  return ((ms / BlinkHalfMs + 1) * BlinkHalfMs - ms + 1) * 1000;
+  return ((ms / BlinkHalfMs + 1) * BlinkHalfMs - ms + BlinkSlackMs) * 1000;
 }
 
 bool WaitHostEvents(uint64_t maxUs, const int* fds, int count) {
