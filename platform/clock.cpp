@@ -58,6 +58,11 @@ void HostSleepUs(uint64_t us) {
 constexpr uint64_t MaxOverrunUs = 2000;
 uint64_t overrunUs = 0;
 
+// A catching up ends early by what the sleep before it overran, and leaves that much of the lead: a
+// picture drawn within it is shown at once (at most this early, well within a refresh of the
+// display), not after one more short sleep.
+constexpr uint64_t ShowEarlyUs = MaxOverrunUs;
+
 uint64_t TakeOverrun(uint64_t us) {
   const uint64_t credit = std::min(overrunUs, us);
   overrunUs -= credit;
@@ -88,7 +93,8 @@ uint64_t LeadUs();
 void Serve() {
   // A picture drawn while machine time is ahead is shown once the host has caught up with it.
   const Display& d = M().display;
-  if (!Virtual() && (d.generation != leadGeneration || M().soundHz != leadSound) && LeadUs() > 0) CatchUp(false);
+  if (!Virtual() && (d.generation != leadGeneration || M().soundHz != leadSound) && LeadUs() > ShowEarlyUs)
+    CatchUp(false);
   // The script's keys and clicks come at machine time: they are no input to wake up for.
   const std::atomic<uint32_t>& events = M().clock.events;
   const bool nothingPending = events.load(std::memory_order_acquire) == seenEvents;
@@ -217,7 +223,7 @@ void CatchUp(bool ending) {
 void RunAhead(uint64_t us) {
   Clock& c = M().clock;
   const uint64_t now = NowUs();
-  if (LeadUs() == 0) {
+  if (LeadUs() <= ShowEarlyUs) {
     leadGeneration = quietGeneration;
     leadSound = quietSound;
   }
