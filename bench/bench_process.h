@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,28 @@ inline std::string TempDir(const std::string& tag) {
   return buf.data();
 }
 
+// The processor time of every thread of a process, in seconds, to the nanosecond as the scheduler
+// counts it (-1 where the kernel does not say): the clock ticks of /proc/PID/stat are 10 ms, a tenth
+// of a per cent over 10 s for each process of a chain, too coarse beside a goal of half a per cent.
+inline double ScheduledSeconds(int pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* d = opendir(tasks.c_str());
+  if (!d) return -1;
+  unsigned long long ns = 0;
+  bool any = false;
+  while (dirent* e = readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    std::istringstream line(ReadFile(tasks + "/" + e->d_name + "/schedstat"));
+    unsigned long long onCpu = 0;
+    if (line >> onCpu) {
+      ns += onCpu;
+      any = true;
+    }
+  }
+  closedir(d);
+  return any ? static_cast<double>(ns) / 1e9 : -1;
+}
+
 // One process as /proc shows it: its name, parent, and processor time (user + system) in seconds.
 struct ProcessTime {
   int pid = 0, parent = 0;
@@ -84,7 +107,9 @@ inline bool ReadProcess(int pid, ProcessTime& p) {
     if (i == 14) utime = std::stoull(field);
     if (i == 15) stime = std::stoull(field);
   }
-  p.cpu = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  // The ticks count the threads that have ended too, the scheduler's figure only those alive.
+  const double ticks = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  p.cpu = std::max(ticks, ScheduledSeconds(pid));
   return true;
 }
 
