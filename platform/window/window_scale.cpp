@@ -3,6 +3,7 @@
 // last picture is written, and the rectangles written are handed back to be sent to the display.
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "window_output.h"
@@ -14,6 +15,9 @@ std::vector<uint32_t> last;   // the native picture last written
 int lastW = 0, lastH = 0;     // its size
 int canvasW = 0, canvasH = 0;  // the buffer it was written to
 std::vector<int> columns;     // for each column of the area, its native column
+// The columns repeat the same pattern every periodOut columns of the area, periodIn native columns
+// further (the two widths over their greatest common divisor).
+int periodOut = 0, periodIn = 0;
 std::vector<uint8_t> converted;  // one native row in the buffer's pixel format
 struct Span {
   int first, last;  // native columns that changed (first > last: none)
@@ -33,14 +37,37 @@ Span TakeChanges(const uint32_t* rgb, int width, int y) {
   return Span{first, end - 1};
 }
 
+// Whole periods of the area's columns from `dx` to `dxEnd` (both on a period's start), the pattern of
+// P columns known when compiled: the common window sizes, written without a look at the table per pixel.
+template <int P>
+void ScalePeriods(const uint32_t* src, uint32_t* out, int dx, int dxEnd) {
+  int pattern[P];
+  for (int j = 0; j < P; ++j) pattern[j] = columns[j];
+  for (int x = dx, in = dx / P * periodIn; x < dxEnd; x += P, in += periodIn)
+    for (int j = 0; j < P; ++j) out[x + j] = src[in + pattern[j]] | 0xFF000000u;
+}
+
+void ScaleNative(const uint32_t* src, uint32_t* out, int dx, int dxEnd) {
+  using Periods = void (*)(const uint32_t*, uint32_t*, int, int);
+  static constexpr Periods ByPeriod[] = {nullptr,          ScalePeriods<1>, ScalePeriods<2>, ScalePeriods<3>,
+                                         ScalePeriods<4>, ScalePeriods<5>, ScalePeriods<6>, ScalePeriods<7>,
+                                         ScalePeriods<8>};
+  int x = dx;
+  if (periodOut >= 1 && periodOut <= 8) {
+    const int first = (dx + periodOut - 1) / periodOut * periodOut, last = dxEnd / periodOut * periodOut;
+    if (first < last) {
+      for (; x < first; ++x) out[x] = src[columns[x]] | 0xFF000000u;
+      ByPeriod[periodOut](src, out, first, last);
+      x = last;
+    }
+  }
+  for (; x < dxEnd; ++x) out[x] = src[columns[x]] | 0xFF000000u;
+}
+
 // Native columns first..last of row `src` written over the area columns that show them, from `dx`
 // to `dxEnd` (bpp bytes a pixel, `dst` the area's row).
 void ScaleRow(const uint32_t* src, int width, uint8_t* dst, int dx, int dxEnd, const Canvas& c) {
-  if (c.nativeFormat) {
-    auto* out = reinterpret_cast<uint32_t*>(dst);
-    for (int x = dx; x < dxEnd; ++x) out[x] = src[columns[x]] | 0xFF000000u;
-    return;
-  }
+  if (c.nativeFormat) return ScaleNative(src, reinterpret_cast<uint32_t*>(dst), dx, dxEnd);
   const int bpp = c.format->BytesPerPixel;
   converted.resize(static_cast<size_t>(width) * bpp);
   SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, src, width * 4, c.format->format, converted.data(), width * bpp);
@@ -79,6 +106,9 @@ bool ScaleChanges(const uint32_t* rgb, int width, int height, bool all, const ui
   canvasH = c.h;
   columns.resize(static_cast<size_t>(area.w));
   for (int x = 0; x < area.w; ++x) columns[x] = static_cast<int>((2LL * x + 1) * width / (2LL * area.w));
+  const int common = std::gcd(area.w, width);
+  periodOut = area.w / common;
+  periodIn = width / common;
 
   if (all) {
     // Black around the area; the area itself is written whole below.
