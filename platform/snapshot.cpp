@@ -85,10 +85,11 @@ void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow) {
         uint32_t ink = PaletteRgb(c.attr & 15), back = PaletteRgb((c.attr >> 4) & 7);
         bool underline = false;
         if (monochrome) MonochromeAttribute(c.attr, ink, back, underline);
+        const uint32_t change = ink ^ back;
         for (int r = 0; r < 14; ++r) {
-          const uint8_t bits = underline && r == 12 ? 0xFF : font.glyph[c.ch][r];
+          const uint32_t bits = underline && r == 12 ? 0xFF : font.glyph[c.ch][r];
           uint32_t* line = rgb + (row * 14 + r) * width + col * 8;
-          for (int k = 0; k < 8; ++k) line[k] = (bits & (0x80 >> k)) ? ink : back;
+          for (int k = 0; k < 8; ++k) line[k] = back ^ (change & (0u - ((bits >> (7 - k)) & 1u)));
         }
       }
   }

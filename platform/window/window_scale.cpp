@@ -15,6 +15,7 @@ std::vector<uint32_t> last;   // the native picture last written
 int lastW = 0, lastH = 0;     // its size
 int canvasW = 0, canvasH = 0;  // the buffer it was written to
 std::vector<int> columns;     // for each column of the area, its native column
+std::vector<int> rowsShown;   // for each row of the area, its native row
 // The columns repeat the same pattern every periodOut columns of the area, periodIn native columns
 // further (the two widths over their greatest common divisor).
 int periodOut = 0, periodIn = 0;
@@ -23,6 +24,23 @@ struct Span {
   int first, last;  // native columns that changed (first > last: none)
 };
 std::vector<Span> spans;  // for each native row
+
+// The tables of the native column and row each pixel of the area shows.
+void MapArea(const SDL_Rect& area, int width, int height) {
+  static int mappedW = 0, mappedH = 0, fromW = 0, fromH = 0;
+  if (area.w == mappedW && area.h == mappedH && width == fromW && height == fromH) return;
+  mappedW = area.w;
+  mappedH = area.h;
+  fromW = width;
+  fromH = height;
+  columns.resize(static_cast<size_t>(area.w));
+  for (int x = 0; x < area.w; ++x) columns[x] = static_cast<int>((2LL * x + 1) * width / (2LL * area.w));
+  rowsShown.resize(static_cast<size_t>(area.h));
+  for (int y = 0; y < area.h; ++y) rowsShown[y] = static_cast<int>((2LL * y + 1) * height / (2LL * area.h));
+  const int common = std::gcd(area.w, width);
+  periodOut = area.w / common;
+  periodIn = width / common;
+}
 
 // The columns of native row `y` that differ from the last picture, copied into it (most rows marked
 // have not changed: the comparison of the whole row comes first).
@@ -104,11 +122,7 @@ bool ScaleChanges(const uint32_t* rgb, int width, int height, bool all, const ui
   lastH = height;
   canvasW = c.w;
   canvasH = c.h;
-  columns.resize(static_cast<size_t>(area.w));
-  for (int x = 0; x < area.w; ++x) columns[x] = static_cast<int>((2LL * x + 1) * width / (2LL * area.w));
-  const int common = std::gcd(area.w, width);
-  periodOut = area.w / common;
-  periodIn = width / common;
+  MapArea(area, width, height);
 
   if (all) {
     // Black around the area; the area itself is written whole below.
@@ -126,7 +140,7 @@ bool ScaleChanges(const uint32_t* rgb, int width, int height, bool all, const ui
   int previousRow = -1;
   const uint8_t* previous = nullptr;
   for (int y = 0; y < area.h; ++y) {
-    const int row = static_cast<int>((2LL * y + 1) * height / (2LL * area.h));
+    const int row = rowsShown[y];
     const Span s = spans[row];
     if (s.first > s.last) continue;
     // The area columns that show native columns s.first to s.last.
