@@ -48,8 +48,13 @@ Span TakeChanges(const uint32_t* rgb, int width, int y) {
   const uint32_t* now = rgb + static_cast<size_t>(y) * width;
   uint32_t* was = last.data() + static_cast<size_t>(y) * width;
   if (std::memcmp(now, was, static_cast<size_t>(width) * sizeof *now) == 0) return Span{0, -1};
+  // From each end, blocks of equal pixels skipped whole, then the pixels of the last block.
+  constexpr int Block = 16;
+  const auto same = [&](int at, int n) { return std::memcmp(now + at, was + at, n * sizeof *now) == 0; };
   int first = 0, end = width;
+  while (end - first >= Block && same(first, Block)) first += Block;
   while (first < end && now[first] == was[first]) ++first;
+  while (end - first >= Block && same(end - Block, Block)) end -= Block;
   while (end > first && now[end - 1] == was[end - 1]) --end;
   std::copy(now + first, now + end, was + first);
   return Span{first, end - 1};
