@@ -129,19 +129,18 @@ bool ScaleChanges(const uint32_t* rgb, int width, int height, bool all, const ui
   canvasH = c.h;
   MapArea(area, width, height);
 
+  const int bpp = c.format->BytesPerPixel;
   if (all) {
     // Black around the area; the area itself is written whole below.
     const SDL_Rect around[4] = {{0, 0, c.w, area.y},
                                 {0, area.y + area.h, c.w, c.h - area.y - area.h},
                                 {0, area.y, area.x, area.h},
                                 {area.x + area.w, area.y, c.w - area.x - area.w, area.h}};
-    const int bpp = c.format->BytesPerPixel;
     const Uint32 black = SDL_MapRGB(c.format, 0, 0, 0);
     for (const SDL_Rect& r : around)
       for (int y = r.y; y < r.y + r.h && r.w > 0; ++y)
         for (int x = r.x; x < r.x + r.w; ++x) std::memcpy(c.pixels + static_cast<size_t>(y) * c.pitch + x * bpp, &black, bpp);
   }
-  const int bpp = c.format->BytesPerPixel;
   int previousRow = -1;
   const uint8_t* previous = nullptr;
   for (int y = 0; y < area.h; ++y) {

@@ -59,9 +59,10 @@ void WaitTaken() {
 
 void FreeImage() {
   if (!image) return;
-  WaitTaken();
+  // The server takes requests in order: once the detach is done, so is any put before it.
   XShmDetach(display, &segment);
   XSync(display, False);
+  taking = false;
   image->data = nullptr;
   XDestroyImage(image);
   shmdt(segment.shmaddr);
@@ -152,10 +153,9 @@ void X11Show(const uint32_t* rgb, int width, int height, bool all, const uint8_t
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   if (w <= 0 || h <= 0) return;
-  if (!image || w != image->width || h != image->height) {
-    ResetScaling();
-    if (!MakeImage(w, h)) return;  // no segment to be had this time (the next frame tries again)
-  }
+  // A new image for a new size (the scaling sees the size change and writes it whole).
+  if ((!image || w != image->width || h != image->height) && !MakeImage(w, h))
+    return;  // no segment to be had this time (the next frame tries again)
   WaitTaken();
   const Canvas c{reinterpret_cast<uint8_t*>(image->data), image->bytes_per_line, w, h, format, true};
   bool whole = false;
@@ -166,15 +166,15 @@ void X11Show(const uint32_t* rgb, int width, int height, bool all, const uint8_t
   taking = pixels > SmallPixels;
   for (size_t i = 0; i < rects.size(); ++i) {
     const SDL_Rect& r = rects[i];
-    const auto w = static_cast<unsigned>(r.w), h = static_cast<unsigned>(r.h);
+    const auto rw = static_cast<unsigned>(r.w), rh = static_cast<unsigned>(r.h);
     if (!taking) {
-      XPutImage(display, target, gc, image, r.x, r.y, r.x, r.y, w, h);
+      XPutImage(display, target, gc, image, r.x, r.y, r.x, r.y, rw, rh);
       continue;
     }
     // The last part asks for the event that says the server has taken them all.
     const bool last = i + 1 == rects.size();
     if (last) putSerial = NextRequest(display);
-    XShmPutImage(display, target, gc, image, r.x, r.y, r.x, r.y, w, h, last ? True : False);
+    XShmPutImage(display, target, gc, image, r.x, r.y, r.x, r.y, rw, rh, last ? True : False);
   }
   XFlush(display);
 }
