@@ -113,7 +113,13 @@ uint8_t PointAt(int& x, int& y, const PointerStyle& style) {
     PutImage(oldX - 4, oldY - 4, SaveUnder, NormalPut);
     GetImage(px - 4, py - 4, px + 3, py + 3, SaveUnder);
     Pause(wait);
-    if (buttons == 0) buttons = MouseBX;
+    // A button first seen in this wait was read with the place it was pressed at: a tap that moves
+    // the pointer and presses at once is taken there, not where the round began.
+    if (buttons == 0 && MouseBX != 0) {
+      buttons = MouseBX;
+      px = MouseX;
+      py = MouseY;
+    }
 
     if (!accelerate) moving = false;
     if (moving) {

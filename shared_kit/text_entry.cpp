@@ -14,41 +14,53 @@
 
 namespace {
 
-// Blinks the cursor under the next character cell until a key is waiting or a button is down; the
-// buttons seen during a round (the waits read the mouse too) are the result.
-uint16_t BlinkUntilInput(int x, int y, bool mouse) {
-  MouseBX = 0;
+// A press of the mouse: its buttons and the place read with them.
+struct Press {
   uint16_t buttons = 0;
-  while (!KeyPressed() && buttons == 0) {
+  int x = 0, y = 0;
+};
+
+// Takes the buttons of the last read, with the place of that read, unless a press is already held.
+void NotePress(Press& p) {
+  if (p.buttons != 0 || MouseBX == 0) return;
+  p = {MouseBX, MouseX, MouseY};
+}
+
+// Blinks the cursor under the next character cell until a key is waiting or a button is down; the
+// press seen during a round (the waits read the mouse too) is the result.
+Press BlinkUntilInput(int x, int y, bool mouse) {
+  MouseBX = 0;
+  Press press;
+  while (!KeyPressed() && press.buttons == 0) {
     Pause(50);
-    buttons = MouseBX;
+    NotePress(press);
     SetFillStyle(SolidFill, PanelInk);
     Bar(x, y + 6, x + 8, y + 8);
     Pause(50);
-    if (buttons == 0) buttons = MouseBX;
+    NotePress(press);
     SetFillStyle(SolidFill, PanelFill);
     Bar(x, y + 6, x + 8, y + 8);
     if (mouse) {
       MouseFunction(MouseRead);
-      if (buttons == 0) buttons = MouseBX;
+      NotePress(press);
     }
   }
-  MouseBX = buttons;
-  return buttons;
+  MouseBX = press.buttons;
+  return press;
 }
 
-// The answer of a click: the first digit of the number of the column clicked, or 'O' on or near the
-// answer place at x, y; 0 when the click answers nothing.
-uint8_t ClickAnswer(int x, int y, bool columnPick) {
+// The answer of a click at the place it was pressed: the first digit of the number of the column
+// clicked, or 'O' on or near the answer place at x, y; 0 when the click answers nothing.
+uint8_t ClickAnswer(const Press& press, int x, int y, bool columnPick) {
   WaitButtonsReleased();
   if (columnPick) {
     ClickSound();
-    if (MouseY >= 150) return 0;
-    long k = Trunc(static_cast<double>(MouseX) / (GetMaxX() / 4)) + 1;
+    if (press.y >= 150) return 0;
+    long k = Trunc(static_cast<double>(press.x) / (GetMaxX() / 4)) + 1;
     if (k > 4) k = 4;
     return static_cast<uint8_t>(std::to_string(BoxNumbers[k - 1])[0]);
   }
-  const bool near = x - 40 < MouseX && MouseX < x + 15 && y - 10 < MouseY && MouseY < y + 20;
+  const bool near = x - 40 < press.x && press.x < x + 15 && y - 10 < press.y && press.y < y + 20;
   return near ? 'O' : 0;
 }
 
@@ -71,8 +83,9 @@ void ReadText(int x, int y, PString<255>& s, const EntryStyle& style) {
   bool extended = false;
   while (true) {
     extended = false;
-    if (BlinkUntilInput(x + p, y, mouse) != 0) {
-      key = ClickAnswer(x, y, columnPick);
+    const Press press = BlinkUntilInput(x + p, y, mouse);
+    if (press.buttons != 0) {
+      key = ClickAnswer(press, x, y, columnPick);
       LastTypedKey = key;
     } else {
       LastTypedKey = static_cast<uint8_t>(ReadKey());

@@ -154,6 +154,10 @@ TEST(KitPanels, TextEntryClickAnswers) {
       {"click left 170 50\n", columns, "3", "51", "51"},
       {"click left 639 50\n", columns, "7", "55", "55"},  // column 5 is limited to 4
       {"click left 170 150\n", columns, "", "0", "0"},     // below the columns
+      // A press answers where it was made, wherever the mouse is let go.
+      {"mouse 95 105\npress left\nwait 200\nmouse 300 300\nwait 200\nrelease left\n", yesNo, "O", "79", "79"},
+      {"mouse 300 300\npress left\nwait 200\nmouse 95 105\nwait 200\nrelease left\n", yesNo, "", "0", "0"},
+      {"mouse 10 50\npress left\nwait 200\nmouse 330 50\nwait 200\nrelease left\n", columns, "1", "49", "49"},
   });
 }
 

@@ -82,6 +82,20 @@ TEST(KitPointer, KeysAndClicksThatEndThePointing) {
   }
 }
 
+// A tap, as a touch screen or a whiteboard gives it: the pointer jumps and the button goes down at the
+// same moment. Whenever in the pointer's round it comes, the place is the one read with the button.
+TEST(KitPointer, AClickTakesThePlaceReadWithTheButton) {
+  for (int wait = 0; wait < 48; wait += 2) {
+    const std::string at = "wait " + std::to_string(wait) + "\n";
+    for (const char* click : {"click left 250 200\n", "click right 250 200\n"}) {
+      ProbeRun r = Point("wait 200\n" + at + click);
+      ASSERT_EQ(r.run.exitCode, 0) << at << click << r.run.stderrText;
+      EXPECT_EQ(r.Value("X"), "250") << at << click;
+      EXPECT_EQ(r.Value("Y"), "201") << at << click;
+    }
+  }
+}
+
 TEST(KitPointer, LeavesTheScreenAndTheMouseRangeAsTheyWere) {
   ProbeRun r = Point("key UP\nkey LEFT\nmouse 300 200\nwait 100\nkey ENTER\n", {{"KIT_STRIPES", "1"}});
   ASSERT_EQ(r.run.exitCode, 0) << r.run.stderrText;
