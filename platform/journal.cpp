@@ -1,77 +1,100 @@
-// The results journal: one CSV line a result, appended with a single write and flushed at once.
+// The results journal: one CSV line a result (journal_line.h), which may be a file that every machine
+// of a room appends to at once on a network folder (NFS, SMB).
 //
-// Columns, separated by ';' (what a French spreadsheet reads without being asked): date, heure,
-// compte, programme, exercice, reussite (percent), essai (1 for the first line of that account,
-// program and exercise in this file), detail. Text is UTF-8; a field that holds ';' or '"' is quoted.
+// Each line is appended under a POSIX record lock on the whole file (fcntl locks are the ones that
+// network file systems carry to their server; appending alone is not safe there): the try number is
+// counted, the line written and, on a network file system, pushed to the server, all under the lock.
+// A line is whole or not at all: a write that falls short (a full disk, a quota) is cut back to the
+// length the file had, and a line always starts on a fresh line, whatever an earlier fault left. A
+// lock that cannot be had within a second (a machine that holds it and hangs, a server without
+// locks) costs the pupil nothing: the line is appended without it, and the error stream says so.
 #include "journal.h"
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "cp437.h"
+#include "journal_line.h"
 #include "private/machine_services.h"
 #include "program.h"
 
 namespace {
 
-constexpr const char* Header = "date;heure;compte;programme;exercice;reussite;essai;detail\n";
-
-std::string Field(std::string_view text) {
-  if (text.find_first_of(";\"\n") == std::string_view::npos) return std::string(text);
-  std::string q = "\"";
-  for (char c : text) {
-    if (c == '\n') c = ' ';
-    if (c == '"') q += '"';
-    q += c;
-  }
-  return q + "\"";
-}
+constexpr int LockTries = 100;            // a second of tries ...
+constexpr useconds_t LockStep = 10000;    // ... 10 ms apart
 
 std::string Account() {
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
   return std::to_string(getuid());
 }
 
-// Splits a journal line into its fields (quotes as Field writes them).
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> out(1);
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') out.back() += '"', ++i;
-      else if (c == '"') quoted = false;
-      else out.back() += c;
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ';') {
-      out.emplace_back();
-    } else {
-      out.back() += c;
-    }
+std::string MachineName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
+
+bool Lock(int fd) {
+  flock whole{};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  for (int i = 0; i < LockTries; ++i) {
+    if (fcntl(fd, F_SETLK, &whole) == 0) return true;
+    if (errno != EACCES && errno != EAGAIN && errno != EINTR) return false;  // no locks on this file system
+    usleep(LockStep);
   }
-  return out;
+  return false;
+}
+
+// The file's first `size` bytes, read through the locked descriptor (a POSIX lock belongs to the
+// process and the file: closing any other descriptor of the file would drop it).
+std::string ReadAll(int fd, off_t size) {
+  std::string text(static_cast<size_t>(size), '\0');
+  size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  text.resize(got);
+  return text;
 }
 
 // 1 + the lines of the same account, program and exercise already in the journal.
-int TryNumber(const std::string& path, const std::string& account, const std::string& program,
+int TryNumber(const std::string& text, const std::string& account, const std::string& program,
               const std::string& exercise) {
-  std::ifstream in(path);
   int tries = 1;
-  for (std::string line; std::getline(in, line);) {
-    const std::vector<std::string> f = Split(line);
-    if (f.size() >= 5 && f[2] == account && f[3] == program && f[4] == exercise) ++tries;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + at, end - at);
+    if (line.find(exercise) != std::string_view::npos) {
+      const auto f = journal_line::Split(line);
+      if (f.size() > journal_line::Exercise && f[journal_line::Account] == account &&
+          f[journal_line::Program] == program && f[journal_line::Exercise] == exercise)
+        ++tries;
+    }
+    at = end + 1;
   }
   return tries;
+}
+
+// Network file systems keep a write in the client's cache: it reaches the server (or fails for lack
+// of space there) only when pushed.
+bool OnNetwork(int fd) {
+  struct statfs fs{};
+  if (fstatfs(fd, &fs) != 0) return false;
+  const unsigned long type = static_cast<unsigned long>(fs.f_type);
+  return type == 0x6969 /* NFS */ || type == 0x517B /* SMB */ || type == 0xFF534D42 /* CIFS */ ||
+         type == 0xFE534D42 /* SMB2 */;
 }
 
 void MakeDirectories(const std::string& dir) {
@@ -81,36 +104,53 @@ void MakeDirectories(const std::string& dir) {
   }
 }
 
-}  // namespace
-
-void JournalResult(std::string_view exercise, int percent, std::string_view detail) {
-  const std::string path = mach::M().settings.journalPath;
-  if (path.empty()) return;
-  const std::string account = Account(), program = ProgramName(), name = cp437::ToUtf8(exercise);
-  const int tries = TryNumber(path, account, program, name);
-
+std::string Stamp(const char* format) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char date[16], hour[16];
-  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-  std::strftime(hour, sizeof hour, "%H:%M:%S", &local);
-  std::ostringstream line;
-  line << date << ';' << hour << ';' << Field(account) << ';' << Field(program) << ';' << Field(name) << ';'
-       << percent << ';' << tries << ';' << Field(cp437::ToUtf8(detail)) << '\n';
+  char text[32];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+}  // namespace
+
+void JournalResult(std::string_view exercise, int percent, std::string_view detail) {
+  using journal_line::Field;
+  const std::string path = mach::M().settings.journalPath;
+  if (path.empty()) return;
+  const std::string account = Account(), program = ProgramName(), name = cp437::ToUtf8(exercise);
 
   // The directory of the default journal is made on first use; any failure leaves the pupil's run as
   // it was, with one line on the error stream.
   const size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && slash > 0) MakeDirectories(path.substr(0, slash));
-  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  bool written = false;
-  if (fd >= 0) {
-    std::string text = line.str();
-    if (lseek(fd, 0, SEEK_END) == 0) text = Header + text;
-    written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(fd);
+  const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::fprintf(stderr, "%s: journal des résultats non écrit : %s\n", ProgramName(), path.c_str());
+    return;
   }
+  const bool locked = Lock(fd);
+  if (!locked)
+    std::fprintf(stderr, "%s: journal des résultats écrit sans verrou (occupé ou refusé) : %s\n", ProgramName(),
+                 path.c_str());
+  struct stat st{};
+  const off_t before = fstat(fd, &st) == 0 ? st.st_size : 0;
+  const std::string text = ReadAll(fd, before);
+
+  std::string out = before == 0                        ? std::string(journal_line::Header) + "\n"
+                    : !text.empty() && text.back() != '\n' ? "\n"
+                                                           : "";
+  out += Stamp("%Y-%m-%d") + ';' + Stamp("%H:%M:%S") + ';' + Field(account) + ';' + Field(program) + ';' +
+         Field(name) + ';' + std::to_string(percent) + ';' + std::to_string(TryNumber(text, account, program, name)) +
+         ';' + Field(cp437::ToUtf8(detail)) + ';' + Field(MachineName()) + '\n';
+  bool written = write(fd, out.data(), out.size()) == static_cast<ssize_t>(out.size());
+  if (written && OnNetwork(fd)) written = fdatasync(fd) == 0;
+  // Half a line is taken back; without the lock another machine's line may follow ours, so it stays.
+  if (!written && locked && ftruncate(fd, before) != 0)
+    std::fprintf(stderr, "%s: journal des résultats : une ligne coupée n'a pu être retirée : %s\n", ProgramName(),
+                 path.c_str());
+  if (close(fd) != 0) written = false;
   if (!written) std::fprintf(stderr, "%s: journal des résultats non écrit : %s\n", ProgramName(), path.c_str());
 }
 

@@ -134,7 +134,7 @@ TEST(Morphology, ARightAnswerCountsASuccessAndAsksAnotherOrgan) {
   ASSERT_EQ(run.exitCode, 124) << run.stderrText;
   // The questioning left, its score is in the results journal: one right answer of one.
   const std::string lines = harness::ReadFile(journal);
-  EXPECT_NE(lines.find(";APIVOL;MORPHOLOGIE ANATOMIE;100;1;1 sur 1\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find(";APIVOL;MORPHOLOGIE ANATOMIE;100;1;1 sur 1;"), std::string::npos) << lines;
   const std::vector<std::string> questions = NamesAfter(run, " Pointez ");
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[0], target->name);

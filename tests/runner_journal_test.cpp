@@ -1,6 +1,7 @@
 // The results journal: each questionnaire and fill-in run that ends with its success rate leaves one
 // line in the CSV file of APIVOL_JOURNAL, and a journal that cannot be written changes nothing else.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -40,13 +41,16 @@ TEST(RunnerJournal, EachScoredRunAddsOneLine) {
   const auto lines = Lines(harness::ReadFile(journal));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], (std::vector<std::string>{"date", "heure", "compte", "programme", "exercice", "reussite",
-                                                "essai", "detail"}));
+                                                "essai", "detail", "poste"}));
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
   for (size_t i = 1; i < lines.size(); ++i) {
-    ASSERT_EQ(lines[i].size(), 8u) << i;
+    ASSERT_EQ(lines[i].size(), 9u) << i;
     EXPECT_EQ(lines[i][0].size(), 10u);  // 2026-12-25
     EXPECT_EQ(lines[i][3], "tutorat3");
+    EXPECT_EQ(lines[i][8], host);  // the machine of the room
   }
-  EXPECT_EQ(std::vector<std::string>(lines[1].begin() + 4, lines[1].end()),
+  EXPECT_EQ(std::vector<std::string>(lines[1].begin() + 4, lines[1].end() - 1),
             (std::vector<std::string>{"DEUX.QCM", "75", "1", "questionnaire"}));
   EXPECT_EQ(lines[2][6], "2");  // the second try of the same questionnaire
   EXPECT_EQ(std::vector<std::string>(lines[3].begin() + 4, lines[3].begin() + 7),
