@@ -2,6 +2,7 @@
 // and the bees over the title drawing.
 #include "vector_drawing.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ uint8_t ThumbnailPending = 0;
 uint8_t DrawPalette[9] = {0, 12, 10, 14, 9, 13, 11, 15, 0};
 
 namespace {
+
+// The four colours of CGA (black, cyan, magenta, white) nearest each index: the red tulip and the
+// yellow flowers magenta, the green stems and the blue flower cyan, the light cyan heart and the
+// white petals white. Taken as they are, light red would keep only its low bits and be black.
+constexpr uint8_t CgaPalette[9] = {0, 2, 1, 2, 1, 2, 3, 3, 0};
 
 VectorPoints Points;
 
@@ -93,6 +99,8 @@ void DrawVectorFile(std::string_view name, int x0, int y0, double xFactor, doubl
   const std::string fullName = DataPath.str() + std::string(name);
   if (GraphDriver == HercMono || (GraphDriver == CGA && GetGraphMode() == CGAHi))
     for (int c = 1; c <= 7; ++c) DrawPalette[c] = 1;
+  else if (GraphDriver == CGA)
+    std::copy(std::begin(CgaPalette), std::end(CgaPalette), DrawPalette);
   ReadDrawingFile(fullName);
   if (draw != 1) return;
 

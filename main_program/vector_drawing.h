@@ -9,7 +9,7 @@
 extern uint8_t ThumbnailPending;
 
 // Colour numbers of the drawing files' palette indexes 0..8. On a two-colour display entries 1..7
-// become 1 when a file is drawn, and stay so.
+// become 1 when a file is drawn, and stay so; in CGA's four colours they become the nearest of those.
 extern uint8_t DrawPalette[9];
 
 // Reads DataPath + Name and, when Draw is 1, draws it with its points at

@@ -165,6 +165,22 @@ TEST(ApivolStart, TheBottomCreditLineStandsClearOfTheDrawing) {
   }
 }
 
+// In CGA's four colours every flower of the title is filled in a colour of its own against its stems:
+// the tulip head is not lost in black, the buttercup not in the colour of the leaves.
+TEST(ApivolStart, OnCgaTheTitleFlowersStandOutFromTheirStems) {
+  const harness::Run run = RunApivol({.script = "until BUTINEUSE\nsnap title\nend\n", .config = {.driver = 1},
+                                      .env = {{"APIVOL_DISPLAY", "cga"}}});
+  const auto title = run.Snap("title");
+  ASSERT_EQ(title.width, 320) << run.stderrText;
+  // The drawing's points at x 2 x + 35, y 1.75 x 200 / 350 = y on the 320 x 200 screen.
+  const uint32_t tulip = title.At(134, 67), buttercup = title.At(81, 112), leaf = title.At(114, 130);
+  EXPECT_NE(leaf, 0u);
+  EXPECT_NE(tulip, 0u);
+  EXPECT_NE(buttercup, 0u);
+  EXPECT_NE(tulip, leaf);
+  EXPECT_NE(buttercup, leaf);
+}
+
 TEST(ApivolStart, WriteProtectWarningOnADisketteInstallation) {
   harness::Run run = RunApivol({.script = "until DURANT\nsnap warning\nuntil BUTINEUSE\nend\n",
                                 .config = {.kind = '1'},
