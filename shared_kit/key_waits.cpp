@@ -9,8 +9,8 @@ void FlushKeys() {
   while (KeyPressed()) ReadKey();
 }
 
-void WaitKeyOrClick() {
-  FlushKeys();
+void WaitKeyOrClick(bool keepTyped) {
+  if (!keepTyped) FlushKeys();
   MouseBX = 0;
   do MouseFunction(MouseRead);
   while (!KeyPressed() && MouseBX == 0);

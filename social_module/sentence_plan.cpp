@@ -46,13 +46,15 @@ void DrawPlan() {
 }
 
 void FlashMessage(std::string_view text, bool waitKey, int x, int y) {
+  // What was typed before the message is shown does not answer it; what is typed while it blinks does.
+  if (waitKey) FlushKeys();
   // An invisible panel as wide as the verdict keeps what lies under it.
   RunPanel(MakePanelText({"1" + std::string(text.size(), ' ')}),
            {.x = x - 5, .y = y - 10, .titleClr = ClrBlack, .itemClr = ClrBlack, .fillClr = ClrBlack, .saveBg = true});
   for (int times = 1; times <= 4; ++times) {
     DrawTextBox(x, y, text, ClrYellow, ClrRed, ClrWhite, false, false);
     Delay(450);
-    if (times == 4 && waitKey) WaitKeyOrClick();
+    if (times == 4 && waitKey) WaitKeyOrClick(true);
     DrawTextBox(x, y, text, ClrBlack, ClrBlack, ClrBlack, false, false);
     Delay(20);
   }

@@ -254,6 +254,22 @@ TEST(ConclusionSentence, WrongPairsAreToldApartAndTwoWrongSentencesBringTheDemon
   socialetest::WritePng(SnapshotPath("conclusion_built"), run.Snap("built"));
 }
 
+// "Une touche pour poursuivre" after a demonstration: a key typed while it blinks, early or late, goes
+// on to the empty sentence; the message does not wait for another.
+TEST(ConclusionSentence, AKeyTypedWhileTheMessageAfterTheDemonstrationIsShownGoesOn) {
+  for (int afterMs : {0, 300, 900, 1500, 2500}) {
+    Menu m{.modify = 15};
+    m.Pick(1).Pick(2).Correct("Phrase incorrecte").Remove(2);
+    m.Pick(3).Correct("Phrase incorrecte");
+    m.lines += "until Une touche pour poursuivre\nwait " + std::to_string(afterMs) +
+               "\nkey SPACE\nuntil CHOISISSEZ\nend\n";
+    const auto run =
+        RunSociale({.script = ToSocialMenu + Choose(7) + "until CHOISISSEZ\nwait 500\n" + m.lines});
+    // 125: the key was dropped and the message still waited when the run fell idle.
+    EXPECT_EQ(run.exitCode, 124) << "key " << afterMs << " ms after the message";
+  }
+}
+
 // On CGA the sentence exercises run in the 640 x 200 two-colour mode: each line of their screens stands
 // whole on the screen and clear of every other, the menu ends above the sentence box (the first
 // fragment chosen is shown whole), and a verdict blinks clear of the key line.
