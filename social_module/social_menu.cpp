@@ -28,6 +28,7 @@ namespace {
 
 constexpr uint8_t ObserveItem = 1, PositionItem = 2, DistanceItem = 3, ChangeItem = 4, InformItem = 5,
                   FindItem = 6, ConcludeItem = 7, QuitItem = 8;
+constexpr int MenuItemChars = 26;  // "Observer leur comportement"
 
 PanelText MenuText() {
   return MakePanelText({"    ", "Observer leur comportement", "Indiquer une position", "Faire varier la distance",
@@ -62,7 +63,9 @@ void RunSocialMenu() {
   const PanelText menu = MenuText();
   FlightCounter = 10;
   uint8_t selection = 1, previous = 1;
-  const int menuX = static_cast<int>(Trunc((GetMaxX() - 208) / 2.0));
+  // The panel's x is in design coordinates, its width (the longest item, 26 characters, and its
+  // margins) in screen pixels: centred on the screen of every display.
+  const int menuX = static_cast<int>(Round((GetMaxX() / 2.0 - 4 * MenuItemChars - 8) / XScale));
   ForgetBackgrounds();
   const bool oneDrive = ConfigRecord[CfgInstallKind] == '1';
   while (true) {
