@@ -41,6 +41,8 @@ void CheckCalibration() {
     while (!KeyPressed()) {
       // the key stays waiting: it ends the tenth tour of the dance
     }
+    // The request is answered: the dance plays under its own notice alone.
+    DrawTextBox(1, 4, "Appuyez sur une touche s.v.p..", ClrBlack, ClrBlack, ClrBlack, false, true);
     FlightDelay = 0;
     const bool cga = GraphDriver == CGA;
     PlayDance(4, 1, 1, cga ? XScale : 1.0, cga ? YScale : 1.0);

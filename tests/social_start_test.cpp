@@ -43,6 +43,13 @@ TEST(SocialStart, TheCalibrationAfterAdapteStoresTheTimingAndWritesTheLauncher) 
 
   EXPECT_EQ(harness::ReadFile(i.dir + "/APIVOL.BAT"), "@echo off\r\nCLS\r\n.\\APIVOL.EXE .\\\r\n");
   EXPECT_TRUE(run.Shows("Lancement depuis " + i.dos + "\\ avec APIVOL <ENTREE>"));
+  // Once a key has answered it, the request to press one leaves the screen to the notice: its text is
+  // wiped (written in black) before the notice is shown.
+  const int asked = apivoltest::Find(run, "text", "Appuyez sur une touche");
+  const int wiped = apivoltest::Find(run, "text", "Appuyez sur une touche", asked + 1);
+  ASSERT_GT(wiped, asked);
+  EXPECT_EQ(harness::SplitTabs(run.trace[wiped])[5], "0");
+  EXPECT_LT(wiped, begin);
   // The calibration ends in text mode, with no menu.
   EXPECT_FALSE(run.Shows("EXPERIENCES SUR LA VIE SOCIALE"));
 }
@@ -162,6 +169,18 @@ TEST(SocialMenu, EscapeAsksToQuitAndDecliningKeepsTheScreen) {
   const auto menu = run.Snap("menu");
   ASSERT_GT(menu.width, 0);
   socialetest::WritePng(socialetest::SnapshotPath("menu"), menu);
+}
+
+// The menu stands in the middle of the screen on every display: its longest item (26 characters of 8
+// pixels, as wide as the panel less its margins) is centred.
+TEST(SocialMenu, StandsInTheMiddleOfTheScreenOnEveryDisplay) {
+  for (const std::string display : {"vga", "cga", "hercules"}) {
+    const harness::Run run = RunSociale({.script = ToSocialMenu + "snap menu\nend\n", .display = display});
+    const auto items = apivoltest::TextsOf(run, "Observer leur comportement");
+    ASSERT_FALSE(items.empty()) << display;
+    const double centre = std::stoi(items[0][0]) + 4 * 26, middle = (run.Snap("menu").width - 1) / 2.0;
+    EXPECT_NEAR(centre, middle, 1.0) << display;
+  }
 }
 
 TEST(SocialMenu, OnOneDriveLeavingAsksForDisketteOneAndEntriesKeepTheirSelection) {
