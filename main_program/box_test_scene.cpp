@@ -6,6 +6,7 @@
 #include "box_test_rules.h"
 #include "display_setup.h"
 #include "dos.h"
+#include "apivol_state.h"
 #include "experiment_state.h"
 #include "graph.h"
 #include "kit_math.h"
@@ -14,7 +15,7 @@
 #include "text_boxes.h"
 #include "training.h"
 
-int BenchPitch = 0, BenchSize = 0;
+BenchLayout Bench{};
 uint8_t FoodClr = 0;
 
 namespace {
@@ -28,7 +29,7 @@ int RoundX(double x) { return static_cast<int>(Round(x * XScale)); }
 struct MarkPoint {
   int x, y;
 };
-MarkPoint MarkAt(int j) { return {static_cast<int>(Trunc(BenchSize / 6.0)) + j * BenchPitch, RoundY(75)}; }
+MarkPoint MarkAt(int j) { return {static_cast<int>(Trunc(Bench.size / 6.0)) + j * Bench.pitch, Bench.markY}; }
 
 // A letter in a small box on monochrome displays (T thyme, M mint), else a star in the current colour.
 void ScentMark(MarkPoint p, const char* letter, uint8_t textClr, uint8_t fillClr) {
@@ -41,7 +42,7 @@ void ScentMark(MarkPoint p, const char* letter, uint8_t textClr, uint8_t fillClr
 
 void ThymeMark(int j) {
   SetColor(ClrLightRed);
-  ScentMark({static_cast<int>(Trunc(BenchSize / 6.0)) + j * BenchPitch, ScaleY(75)}, "T", ClrWhite, ClrBlack);
+  ScentMark(MarkAt(j), "T", ClrWhite, ClrBlack);
 }
 
 // The box at position j + 1 in `colour`; the painted one gets the dotted pattern on monochrome displays,
@@ -49,7 +50,7 @@ void ThymeMark(int j) {
 void BoxAt(int j, uint8_t colour, bool painted) {
   const bool dotted = painted && (GraphDriver == HercMono || GraphDriver == CGA);
   if (dotted) ClrLightCyan = 0;
-  DrawBox(j * BenchPitch + 1, RoundY(60), BenchSize, painted ? ClrLightCyan : colour);
+  DrawBox(BenchBoxX(Bench, j), Bench.boxY, Bench.size, painted ? ClrLightCyan : colour);
   if (dotted) ClrLightCyan = 1;
 }
 
@@ -66,8 +67,7 @@ void DrawTestScene() {
     Line(x, y, x - Random(6) + 3, y - 2);
   }
   Rectangle(0, 0, GetMaxX(), GetMaxY());
-  BenchPitch = static_cast<int>(Trunc(GetMaxX() / 4.0));
-  BenchSize = static_cast<int>(Trunc(BenchPitch * 0.6)) + (GraphDriver == CGA ? 10 : 0);
+  Bench = BenchOn(ThisScreen());
   if (PapersShown()) DrawPapers();
   else
     for (int j = 0; j < 4; ++j) BoxAt(j, ClrYellow, false);
@@ -77,21 +77,22 @@ void DrawPapers() {
   for (int j = 0; j < 4; ++j) {
     const bool blue = BoxNumbers[j] == TrainedNumber;
     const uint8_t colour = blue ? ClrLightCyan : ClrLightGreen;
-    const int left = j * BenchPitch;
+    const int left = j * Bench.pitch;
+    const ScreenRect sheet = BenchSheet(Bench, j);
     SetColor(colour);
     SetFillStyle(EmptyFill, 0);
-    Bar(left + 2, RoundY(90), left + BenchSize + 31, RoundY(69));
-    Bar3D(left + 1, RoundY(90), left + BenchSize + 1, RoundY(93), 30, true);
+    Bar(sheet.x1, sheet.y2, sheet.x2, sheet.y1);
+    Bar3D(left + 1, sheet.y2, left + Bench.size + 1, Bench.slabBottom, 30, true);
     SetFillStyle(blue ? CloseDotFill : LineFill, colour);
     FloodFill(left + 40, ScaleY(85), colour);
-    if (GraphDriver <= 4 && GraphDriver != CGA) Bar(left + 2, RoundY(90) + 1, left + BenchSize, RoundY(92));
+    if (GraphDriver <= 4 && GraphDriver != CGA) Bar(left + 2, sheet.y2 + 1, left + Bench.size, RoundY(92));
     if (BoxTestMode == BenchMode::AA) ThymeMark(j);
   }
 }
 
 void DrawBoxNumbers() {
   for (int i = 0; i < 4; ++i)
-    DrawTextBox(static_cast<int>(Round((Trunc(BenchSize / 2.0) + i * BenchPitch) / XScale)), RoundY(50),
+    DrawTextBox(static_cast<int>(Round((Trunc(Bench.size / 2.0) + i * Bench.pitch) / XScale)), RoundY(50),
                 std::to_string(BoxNumbers[i]), ClrWhite, ClrMagenta, ClrYellow, true, false);
 }
 

@@ -3,9 +3,10 @@
 #pragma once
 #include <cstdint>
 
-// Width of a place in the row, trunc(GetMaxX / 4), and of a box or paper, trunc(pitch x 0.6) (+ 10
-// on CGA); set by DrawTestScene.
-extern int BenchPitch, BenchSize;
+#include "scenes.h"
+
+// Where the row stands on this display (the scenes' geometry, BenchOn); set by DrawTestScene.
+extern BenchLayout Bench;
 // The colour of the food mark beside the bait (sugar, honey), from the bench's mode.
 extern uint8_t FoodClr;
 

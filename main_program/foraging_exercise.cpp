@@ -18,6 +18,7 @@
 #include "mouse_access.h"
 #include "panel_text.h"
 #include "pointer.h"
+#include "scenes.h"
 #include "sprites.h"
 #include "text_boxes.h"
 
@@ -161,14 +162,13 @@ bool Trip(ForagingState& s, ForagingTrip& t) {
 void LocateBee(ForagingTrip& t, int x, int y) {
   t.FoundSpecies = NoFlower;
   t.AtHive = 0;
-  if (Round(78 * XScale) < x && x < Round(96 * XScale) && Round(170 * YScale) < y && y < Round(200 * YScale)) {
+  if (HiveHitBox(XScale, YScale).Takes(x, y)) {
     Tone(2000);
     t.AtHive = 1;
   } else {
     for (int i = 0; i < SpeciesCount; ++i)
       for (int j = 1; j <= FlowersPerTrip; ++j) {
-        const int fx = Waypoints[i][j].x, fy = Waypoints[i][j].y;
-        if (fx - 2 < x && x < fx + 9 && fy - 5 < y && y < fy + 10) {
+        if (FlowerHitBox(Waypoints[i][j].x, Waypoints[i][j].y).Takes(x, y)) {
           t.FoundSpecies = static_cast<uint8_t>(i);
           t.FoundIndex = static_cast<uint8_t>(j);
           Tone(1000);

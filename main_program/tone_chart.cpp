@@ -10,6 +10,7 @@
 #include "kit_math.h"
 #include "kit_state.h"
 #include "menus.h"
+#include "scenes.h"
 #include "text_boxes.h"
 
 ToneVisit Tones;
@@ -25,19 +26,19 @@ const PanelText ToneMenu =
 bool MonochromeDisplay() { return GraphDriver == CGA || GraphDriver > 4; }
 
 void DrawToneSquare(int index, uint8_t colour, bool plain) {
-  const int x0 = ScaleX(120), y0 = ScaleY(100);
-  const int w = static_cast<int>(Trunc(48 * XScale)), h = static_cast<int>(Trunc(w * AspectRatio));
-  const int x = w * (index % 4) + x0, y = h * (index / 4) + y0;
+  const ToneChart chart = ToneChartOn(ThisScreen());
+  const ScreenRect square = ToneSquare(chart, index), frame = ToneChartFrame(chart);
+  const int x = square.x1, y = square.y1;
   // Each square its own pattern, so that the white squares are grey tones of every density; the
   // offered colour takes the pattern of two of the grey squares, so that grey offered matches them.
   const uint16_t pattern = index == OfferedSquare ? BkSlashFill : static_cast<uint16_t>(index % 11 + 1);
   SetFillStyle(pattern, GraphDriver == CGA ? 3 : colour);
-  Bar(x, y, x + w, y + h);
+  Bar(x, y, square.x2, square.y2);
   SetColor(ClrWhite);
   if (MonochromeDisplay() && !plain)
     DrawTextBox(static_cast<int>(Round(x / XScale)), static_cast<int>(Round(y / YScale)), Tones.tested, ClrWhite,
                 ClrBlack, ClrWhite, true, false);
-  Rectangle(x0 - 2, y0 - 2, 4 * w + x0 + 2, 4 * h + y0 + 2);
+  Rectangle(frame.x1, frame.y1, frame.x2, frame.y2);
 }
 
 void ShowToneChart() {

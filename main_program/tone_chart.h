@@ -5,9 +5,7 @@
 
 #include "panel_text.h"
 #include "pstring.h"
-
-// The square where the offered colour is shown.
-constexpr int OfferedSquare = 10;
+#include "scenes.h"  // OfferedSquare
 
 // What one visit of the experiment holds.
 struct ToneVisit {

@@ -4,15 +4,16 @@
 #include "graph.h"
 #include "kit_math.h"
 #include "kit_state.h"
+#include "scenes.h"
 #include "training.h"
 
 void DrawBox(int x, int y, int size, uint8_t colour) {
   const bool monochrome = GraphDriver == CGA || GraphDriver > 4;
-  if (GraphDriver == CGA) y -= 4;
-  const int bottom = y + static_cast<int>(Round(size * AspectRatio));
-  const int right = x + size;
+  const BoxShape shape = BoxShapeAt(x, y, size, ThisScreen());
+  y = shape.front.y1;
+  const int bottom = shape.front.y2, right = shape.front.x2;
   const int slatStep = static_cast<int>(Trunc(size / 16.0));
-  const int depth = static_cast<int>(Round(size / 3.0));
+  const int depth = shape.depth;
 
   // A painted box (light cyan on EGA, colour 0 asked for on the two-colour displays) is dotted, so
   // that it stands out even without colours.

@@ -1,13 +1,11 @@
 # The four-box bench: the flight names of its release rules against the flight files (in process, on
 # the rules' own code), and the bench run headless through APIVOL's menus.
-apivol_test(box_test_names_test ${CMAKE_CURRENT_LIST_DIR}/box_test_names_test.cpp
-                                ${CMAKE_SOURCE_DIR}/main_program/box_test_rules.cpp
-                                ${CMAKE_SOURCE_DIR}/main_program/experiment_state.cpp)
-target_include_directories(box_test_names_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program)
-target_link_libraries(box_test_names_test PRIVATE kit)
+apivol_test(box_test_names_test ${CMAKE_CURRENT_LIST_DIR}/box_test_names_test.cpp)
+target_link_libraries(box_test_names_test PRIVATE apivol_modules)
 add_dependencies(box_test_names_test flight_data)
 
 apivol_test(box_test_bench_test ${CMAKE_CURRENT_LIST_DIR}/box_test_bench_test.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/experiments_fixture.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/apivol_fixture.cpp)
 add_dependencies(box_test_bench_test APIVOL figabz_data drawing_data flight_data)
+target_link_libraries(box_test_bench_test PRIVATE geometry)

@@ -9,6 +9,7 @@
 
 #include "experiments_fixture.h"
 #include "files.h"
+#include "scenes.h"
 
 using apivoltest::RunApivol;
 using apivoltest::TextsOf;
@@ -109,6 +110,7 @@ struct Display {
   const char* machine;
   uint8_t driver;
   int width, height;
+  const ScreenMode& mode;  // the bench's geometry on it
 };
 
 void PrintTo(const Display& d, std::ostream* os) { *os << d.name; }
@@ -139,7 +141,8 @@ TEST_P(BoxTestScreens, BoxesAndPapersStandInTheirFourPlaces) {
   ASSERT_EQ(boxes.width, d.width);
   ASSERT_EQ(papers.height, d.height);
   // The numbers 1 to 4 above the boxes, one place (a quarter of the screen) apart.
-  const int pitch = (d.width - 1) / 4;
+  const BenchLayout bench = BenchOn(d.mode);
+  const int pitch = bench.pitch, size = bench.size, markY = bench.markY;
   std::vector<int> xs;
   for (const char* n : {"1", "2", "3", "4"}) {
     const auto texts = TextsOf(run, n);
@@ -148,8 +151,6 @@ TEST_P(BoxTestScreens, BoxesAndPapersStandInTheirFourPlaces) {
   }
   for (int i = 1; i < 4; ++i) EXPECT_NEAR(xs[i] - xs[i - 1], pitch, 2) << d.name;
   // The rose on box 2 and nothing on box 1, at the marks' row.
-  const int size = pitch * 6 / 10 + (d.driver == 1 ? 10 : 0);
-  const int markY = static_cast<int>(75.0 * (d.height - 1) / 350 + 0.5);
   const int markX = size / 6;
   EXPECT_GT(Lit(boxes, pitch + markX, markY, pitch + markX + 7, markY + 7), 0) << d.name;
   EXPECT_EQ(Lit(boxes, markX, markY, markX + 7, markY + 7), 0) << d.name;
@@ -185,8 +186,9 @@ TEST_P(BoxTestScreens, TheChosenQuitItemCanBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, BoxTestScreens,
-                         ::testing::Values(Display{"EGA", "ega", 3, 640, 350}, Display{"CGA", "cga", 1, 320, 200},
-                                           Display{"Hercules", "hercules", 7, 720, 348}),
+                         ::testing::Values(Display{"EGA", "ega", 3, 640, 350, ScreenModes[0]},
+                                           Display{"CGA", "cga", 1, 320, 200, ScreenModes[1]},
+                                           Display{"Hercules", "hercules", 7, 720, 348, ScreenModes[2]}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A release on EGA watched in a series of snapshots: the bees land on box 2, where the rose is, and

@@ -5,13 +5,13 @@
 
 #include "files.h"
 #include "flights.h"
+#include "kit_math.h"
 #include "kit_state.h"
+#include "scenes.h"
 
 namespace foragingtest {
 
 namespace {
-
-int Round(double v) { return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
 
 constexpr int Step = 5;    // pixels of one arrow key
 constexpr int Burst = 7;   // moves before the pointer would speed up
@@ -19,8 +19,8 @@ constexpr int Burst = 7;   // moves before the pointer would speed up
 bool InHitBox(const Field& f, int x, int y) {
   for (int i = 0; i < 7; ++i)
     for (int j = 1; j <= 4; ++j)
-      if (f.x[i][j] - 2 < x && x < f.x[i][j] + 9 && f.y[i][j] - 5 < y && y < f.y[i][j] + 10) return true;
-  return Round(78 * f.xs) < x && x < Round(96 * f.xs) && Round(170 * f.ys) < y && y < Round(200 * f.ys);
+      if (FlowerHitBox(f.x[i][j], f.y[i][j]).Takes(x, y)) return true;
+  return HiveHitBox(f.xs, f.ys).Takes(x, y);
 }
 
 }  // namespace

@@ -14,3 +14,4 @@ apivol_test(graphics_test
   ${CMAKE_CURRENT_SOURCE_DIR}/graphics_picture_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/graphics_chain_test.cpp)
 add_dependencies(graphics_test graphics_chain)
+target_link_libraries(graphics_test PRIVATE geometry)

@@ -2,6 +2,10 @@
 // ratios, the drawing state InitGraph starts from, SetGraphMode and CloseGraph.
 #include "graphics_fixture.h"
 
+#include <iterator>
+
+#include "screen_modes.h"
+
 namespace graphtest {
 namespace {
 
@@ -41,6 +45,33 @@ TEST(GraphModes, DetectAndBestModeOfEachAdapter) {
     GetAspectRatio(xasp, yasp);
     EXPECT_EQ(xasp, c.xasp);
     EXPECT_EQ(yasp, 10000);
+    CloseGraph();
+  }
+}
+
+// The displays the scenes' geometry is worked out on are the modes the programs open.
+TEST(GraphModes, TheScenesDisplaysAreTheModesTheProgramsOpen) {
+  StartMachine();
+  struct Opened {
+    mach::Adapter adapter;
+    int16_t driver, mode;
+  };
+  const Opened opened[] = {{mach::Adapter::EGA, EGA, EGAHi}, {mach::Adapter::CGA, CGA, CGAC1},
+                           {mach::Adapter::Hercules, HercMono, HercMonoHi}};
+  ASSERT_EQ(std::size(ScreenModes), std::size(opened));
+  for (size_t i = 0; i < std::size(opened); ++i) {
+    const ScreenMode& m = ScreenModes[i];
+    SCOPED_TRACE(m.name);
+    mach::M().settings.adapter = opened[i].adapter;
+    int16_t driver = opened[i].driver, mode = opened[i].mode;
+    InitGraph(driver, mode, "C:\\APIVO\\");
+    ASSERT_EQ(GraphResult(), grOk);
+    EXPECT_EQ(GetMaxX(), m.maxX);
+    EXPECT_EQ(GetMaxY(), m.maxY);
+    uint16_t xasp = 0, yasp = 0;
+    GetAspectRatio(xasp, yasp);
+    EXPECT_DOUBLE_EQ(static_cast<double>(xasp) / yasp, m.aspect);
+    EXPECT_EQ(m.cga, driver == CGA);
     CloseGraph();
   }
 }

@@ -2,8 +2,6 @@
 # questioning with its right and wrong answers, S and ESC, the two-colour mode of the CGA.
 apivol_test(morphology_test
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/morphology_test.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/organ_outline.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/organ_name.cpp)
-target_include_directories(morphology_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program ${CMAKE_SOURCE_DIR}/shared_kit)
+  ${CMAKE_CURRENT_SOURCE_DIR}/morphology_test.cpp)
+target_link_libraries(morphology_test PRIVATE apivol_modules)
 add_dependencies(morphology_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)

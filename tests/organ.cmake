@@ -5,14 +5,8 @@ apivol_test(organ_test
   ${CMAKE_CURRENT_SOURCE_DIR}/organ_outline_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/organ_plates_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/organ_writer_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/graphics_fixture.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/organ_outline.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/organ_name.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/organ_table.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/vector_file.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/vector_drawing.cpp)
-target_include_directories(organ_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program)
-target_link_libraries(organ_test PRIVATE kit)
+  ${CMAKE_CURRENT_SOURCE_DIR}/graphics_fixture.cpp)
+target_link_libraries(organ_test PRIVATE apivol_modules)
 add_dependencies(organ_test drawing_data make_drawing)
 target_compile_definitions(organ_test PRIVATE MAKE_DRAWING="$<TARGET_FILE:make_drawing>")
 # The pictures of the drawings with their outlines, kept after the run to be looked at.

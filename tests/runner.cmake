@@ -3,7 +3,6 @@ apivol_test_program(runner_probe ${CMAKE_CURRENT_SOURCE_DIR}/runner_probe.cpp)
 
 apivol_test(runner_test
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_fixture.cpp
-  ${CMAKE_SOURCE_DIR}/tools/exercise_source.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_choice_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_questionnaire_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_fill_in_test.cpp
@@ -11,8 +10,7 @@ apivol_test(runner_test
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_check_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_data_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_journal_test.cpp)
-target_include_directories(runner_test PRIVATE ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(runner_test PRIVATE exercise_format)
+target_link_libraries(runner_test PRIVATE exercise_format exercise_source)
 target_compile_definitions(runner_test PRIVATE
   EXERCISE_CHECK="$<TARGET_FILE:exercise_check>" EXERCISE_CONVERT="$<TARGET_FILE:exercise_convert>")
 add_dependencies(runner_test tutorat3 runner_probe exercise_check exercise_convert exercise_data)

@@ -2,8 +2,6 @@
 # holes, and the choice screen that lists them all.
 apivol_test(texts_test
   ${CMAKE_CURRENT_SOURCE_DIR}/texts_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/runner_fixture.cpp
-  ${CMAKE_SOURCE_DIR}/tools/exercise_source.cpp
-  ${CMAKE_SOURCE_DIR}/exercise_runner/exercise_format.cpp)
-target_include_directories(texts_test PRIVATE ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/exercise_runner)
+  ${CMAKE_CURRENT_SOURCE_DIR}/runner_fixture.cpp)
+target_link_libraries(texts_test PRIVATE exercise_format exercise_source)
 add_dependencies(texts_test tutorat3 exercise_data)

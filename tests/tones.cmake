@@ -2,7 +2,6 @@
 # (compiled in).
 apivol_test(tones_test
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tones_test.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/tone_acts.cpp)
-target_include_directories(tones_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program)
+  ${CMAKE_CURRENT_SOURCE_DIR}/tones_test.cpp)
+target_link_libraries(tones_test PRIVATE apivol_modules)
 add_dependencies(tones_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apivol_fixture.h"
+#include "scenes.h"
 #include "tone_acts.h"
 
 using apivoltest::Config;
@@ -138,8 +139,7 @@ struct ChartScreen {
   const char* name;
   uint8_t driver;
   const char* display;
-  int maxX, maxY;
-  double aspect;
+  const ScreenMode& mode;
 };
 class ToneChartScreens : public ::testing::TestWithParam<ChartScreen> {};
 
@@ -151,15 +151,14 @@ TEST_P(ToneChartScreens, ShowTheOfferedColourOnItsSquare) {
       RunApivol({.script = ToTones + tones.script, .config = {.driver = d.driver}, .env = {{"APIVOL_DISPLAY", d.display}}});
   EXPECT_EQ(run.exitCode, 124) << run.stderrText;
   const auto chart = run.Snap("chart");
-  ASSERT_EQ(chart.width, d.maxX + 1);
-  const double xs = d.maxX / 640.0, ys = d.maxY / 350.0;
-  const int x0 = static_cast<int>(std::lround(120 * xs)), y0 = static_cast<int>(std::lround(100 * ys));
-  const int w = static_cast<int>(48 * xs), h = static_cast<int>(w * d.aspect);
-  const int sx = x0 + 2 * w, sy = y0 + 2 * h;  // the offered square
+  ASSERT_EQ(chart.width, d.mode.maxX + 1);
+  const ToneChart c = ToneChartOn(d.mode);
+  const ScreenRect offered = ToneSquare(c, OfferedSquare);
+  const int sx = offered.x1, sy = offered.y1, w = c.w, h = c.h;
   int blueOn = 0, blueOff = 0, litOn = 0;
-  for (int y = y0; y <= y0 + 4 * h; ++y)
-    for (int x = x0; x <= x0 + 4 * w; ++x) {
-      const bool on = x >= sx && x <= sx + w && y >= sy && y <= sy + h;  // Bar takes both edges
+  for (int y = c.y0; y <= c.y0 + 4 * h; ++y)
+    for (int x = c.x0; x <= c.x0 + 4 * w; ++x) {
+      const bool on = offered.Holds(x, y);  // Bar takes both edges
       (on ? blueOn : blueOff) += chart.At(x, y) == 0x0000AAu;
       litOn += on && chart.At(x, y) != 0;
     }
@@ -177,8 +176,8 @@ TEST_P(ToneChartScreens, ShowTheOfferedColourOnItsSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ToneChartScreens,
-                         ::testing::Values(ChartScreen{"EGA", 3, "ega", 639, 349, 0.775},
-                                           ChartScreen{"Hercules", 7, "hercules", 719, 347, 6444 / 10000.0}),
+                         ::testing::Values(ChartScreen{"EGA", 3, "ega", ScreenModes[0]},
+                                           ChartScreen{"Hercules", 7, "hercules", ScreenModes[2]}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tones, ActsAreRecognisedInTheOrderTheyStand) {

@@ -2,7 +2,6 @@
 # the flight files they name.
 apivol_test(training_test
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/training_test.cpp
-  ${CMAKE_SOURCE_DIR}/main_program/training_stages.cpp)
-target_include_directories(training_test PRIVATE ${CMAKE_SOURCE_DIR}/main_program)
+  ${CMAKE_CURRENT_SOURCE_DIR}/training_test.cpp)
+target_link_libraries(training_test PRIVATE apivol_modules)
 add_dependencies(training_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)

@@ -1,8 +1,7 @@
 # The access words of adapte's hidden options: ACCES.DAT holds only their salted slow hashes, written
 # from data/setup/mots_acces.txt by mots_acces, which a teacher also runs to set words of his own.
-add_executable(mots_acces ${CMAKE_CURRENT_LIST_DIR}/access_words_tool.cpp ${CMAKE_SOURCE_DIR}/platform/cp437.cpp)
-target_include_directories(mots_acces PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(mots_acces PRIVATE PkgConfig::SODIUM)
+add_executable(mots_acces ${CMAKE_CURRENT_LIST_DIR}/access_words_tool.cpp)
+target_link_libraries(mots_acces PRIVATE cp437 PkgConfig::SODIUM)
 set_target_properties(mots_acces PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${APIVO_DIR})
 set(access_source ${CMAKE_SOURCE_DIR}/data/setup/mots_acces.txt)
 add_custom_command(OUTPUT ${APIVO_DIR}/ACCES.DAT

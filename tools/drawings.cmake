@@ -1,13 +1,7 @@
 # Vector drawings: data/drawings/NAME.txt becomes NAME.dat in the installation directory and, when the
 # source names organs (a labelled drawing of the morphology module), NAME.cor beside it.
-add_executable(make_drawing ${CMAKE_CURRENT_SOURCE_DIR}/make_drawing.cpp ${CMAKE_SOURCE_DIR}/main_program/organ_outline.cpp)
-target_include_directories(make_drawing PRIVATE
-  ${CMAKE_SOURCE_DIR}/main_program ${CMAKE_SOURCE_DIR}/shared_kit ${CMAKE_SOURCE_DIR}/platform)
-if(TARGET cp437)
-  target_link_libraries(make_drawing PRIVATE cp437)
-else()
-  target_sources(make_drawing PRIVATE ${CMAKE_SOURCE_DIR}/platform/cp437.cpp)
-endif()
+add_executable(make_drawing ${CMAKE_CURRENT_SOURCE_DIR}/make_drawing.cpp)
+target_link_libraries(make_drawing PRIVATE cp437 geometry)
 
 file(GLOB drawing_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/drawings/*.txt)
 set(drawing_outputs)

@@ -24,13 +24,9 @@ namespace {
 
 using source::Fail;
 
-struct Rect {
-  int x1, y1, x2, y2;  // inclusive
-  bool Holds(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
-  bool Meets(const Rect& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
-};
+using Rect = ScreenRect;
 
-// Where the bench stands on one display, in screen pixels, as the bench draws it.
+// Where the bench stands on one display, in screen pixels, as the bench draws it (BenchOn).
 struct Bench {
   Rect front[4];      // the box's front face
   Rect sheet[4];      // the paper's sheet
@@ -39,22 +35,17 @@ struct Bench {
   int maxX, maxY;
 };
 
-Bench BenchOn(const Display& d) {
+Bench BenchRects(const ScreenMode& d) {
   Bench b{};
-  const double yScale = d.maxY / 350.0;
-  const int pitch = static_cast<int>(Trunc(d.maxX / 4.0));
-  const int size = static_cast<int>(Trunc(pitch * 0.6)) + (d.cga ? 10 : 0);
-  const int top = static_cast<int>(Round(60 * yScale)) - (d.cga ? 4 : 0);
-  const int bottom = top + static_cast<int>(Round(size * d.aspect));
-  const int depth = static_cast<int>(Round(size / 3.0));
-  const int sheetTop = static_cast<int>(Round(69 * yScale)), sheetBottom = static_cast<int>(Round(90 * yScale));
-  const int slabBottom = static_cast<int>(Round(93 * yScale));
+  const BenchLayout layout = BenchOn(d);
   for (int j = 0; j < 4; ++j) {
-    const int left = j * pitch + 1;
-    b.front[j] = {left, top, left + size, bottom};
-    b.sheet[j] = {left + 1, sheetTop, left + size + 30, sheetBottom};
-    b.footprint[j] = {left, std::min(top - depth, sheetBottom - 30), left + size + std::max(depth, 30),
-                      std::max(bottom, slabBottom)};
+    const BoxShape box = BenchBox(layout, j, d);
+    const Rect& f = box.front;
+    b.front[j] = f;
+    b.sheet[j] = BenchSheet(layout, j);
+    // The paper's slab stands 30 pixels deep in perspective.
+    b.footprint[j] = {f.x1, std::min(f.y1 - box.depth, layout.sheetBottom - 30), f.x2 + std::max(box.depth, 30),
+                      std::max(f.y2, layout.slabBottom)};
   }
   b.fieldX = d.maxX / 321.0;
   b.fieldY = d.maxY / 201.0;
@@ -123,7 +114,7 @@ void CheckBench(const Scenario& s) {
   const Record& r = s.records[0];
   const Point hive = r.bees[0].front();
   std::vector<Bench> benches;
-  for (const Display& d : Displays) benches.push_back(BenchOn(d));
+  for (const ScreenMode& d : ScreenModes) benches.push_back(BenchRects(d));
   int landed[5] = {};
   // Per bee: whether it passed in front of each position before it landed.
   std::vector<std::array<bool, 4>> inFront(r.bees.size(), {false, false, false, false});
@@ -140,11 +131,11 @@ void CheckBench(const Scenario& s) {
         const Bench& b = benches[d];
         const int x = static_cast<int>(Round(p.x * b.fieldX)), y = static_cast<int>(Round(p.y * b.fieldY));
         if (x < 1 || y < 1 || x + 8 > b.maxX - 1 || y + 8 > b.maxY - 1)
-          Fail(path, r.line, who + "l'étape " + Where(p) + " sort de l'écran " + Displays[d].name);
+          Fail(path, r.line, who + "l'étape " + Where(p) + " sort de l'écran " + ScreenModes[d].name);
         const int here = PlaceOn(b, p);
         if (here < 0 || (place != -2 && here != place))
           Fail(path, r.line,
-               who + "l'étape " + Where(p) + " touche une boîte sans s'y poser (écran " + Displays[d].name + ")");
+               who + "l'étape " + Where(p) + " touche une boîte sans s'y poser (écran " + ScreenModes[d].name + ")");
         place = here;
       }
       if (place > 0) {

@@ -36,19 +36,10 @@ std::string OneDecimal(double v) {
   return s;
 }
 
-// An open interval of screen pixels (lo < p < hi) and whether two of them share a pixel.
-struct Span {
-  long lo, hi;
-};
-bool Share(Span a, Span b) { return std::min(a.hi, b.hi) - std::max(a.lo, b.lo) >= 2; }
-
-// Where the module takes a press for flower (fx, fy) on the screen, and where for the hive.
-struct Box {
-  Span x, y;
-};
-bool Share(const Box& a, const Box& b) { return Share(a.x, b.x) && Share(a.y, b.y); }
-Box FlowerBox(long fx, long fy) { return {{fx - 2, fx + 9}, {fy - 5, fy + 10}}; }
-Box HiveBox(double xs, double ys) { return {{Round(78 * xs), Round(96 * xs)}, {Round(170 * ys), Round(200 * ys)}}; }
+// Whether two open intervals of screen pixels (lo < p < hi) share a pixel, and two places that take a
+// press (the scenes' geometry: FlowerHitBox, HiveHitBox).
+bool Share(long lo1, long hi1, long lo2, long hi2) { return std::min(hi1, hi2) - std::max(lo1, lo2) >= 2; }
+bool Share(const HitBox& a, const HitBox& b) { return Share(a.x1, a.x2, b.x1, b.x2) && Share(a.y1, a.y2, b.y1, b.y2); }
 
 std::string Place(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
@@ -98,12 +89,12 @@ void CheckForaging(const Scenario& s) {
     }
     CheckOrder(s, r, b, scale);
   }
-  for (const Display& d : Displays) {
-    const double xs = d.maxX / 640.0, ys = d.maxY / 350.0;
-    std::vector<Box> boxes;
+  for (const ScreenMode& d : ScreenModes) {
+    const double xs = DesignXScale(d), ys = DesignYScale(d);
+    std::vector<HitBox> boxes;
     for (Point f : flowers)
-      boxes.push_back(FlowerBox(Round(f.x * scale * xs) + Round(x0 * xs), Round(f.y * scale * ys) + Round(y0 * ys)));
-    const Box hiveBox = HiveBox(xs, ys);
+      boxes.push_back(FlowerHitBox(Round(f.x * scale * xs) + Round(x0 * xs), Round(f.y * scale * ys) + Round(y0 * ys)));
+    const HitBox hiveBox = HiveHitBox(xs, ys);
     for (size_t i = 0; i < boxes.size(); ++i) {
       if (Share(boxes[i], hiveBox))
         Fail(path, r.line, "une fleur dans la ruche (" + std::string(d.name) + ") : " + Place(flowers[i]));

@@ -12,18 +12,16 @@ namespace {
 
 using source::Fail;
 
-constexpr int OfferedSquare = 10;
-
 void CheckTones(const Scenario& s) {
   const std::string& path = s.path;
   if (s.checkArgs.size() != 5) Fail(path, s.checkLine, "check tones X0 Y0 FX FY BUT attendu");
   const int goal = static_cast<int>(s.checkArgs[4]);
   if (goal != 0 && goal != 1) Fail(path, s.checkLine, "BUT : 1 la case offerte, 0 rien");
   const Record& r = s.records[0];
-  for (const Display& d : Displays) {
-    const double xs = d.maxX / 640.0, ys = d.maxY / 350.0;
-    const int x0 = static_cast<int>(Round(120 * xs)), y0 = static_cast<int>(Round(100 * ys));
-    const int w = static_cast<int>(std::trunc(48 * xs)), h = static_cast<int>(std::trunc(w * d.aspect));
+  for (const ScreenMode& d : ScreenModes) {
+    const double xs = DesignXScale(d), ys = DesignYScale(d);
+    const ToneChart chart = ToneChartOn(d);
+    const ScreenRect frame = ToneChartFrame(chart), offered = ToneSquare(chart, OfferedSquare);
     const int ox = static_cast<int>(Round(s.checkArgs[0] * xs)), oy = static_cast<int>(Round(s.checkArgs[1] * ys));
     const double fx = s.checkArgs[2] * xs, fy = s.checkArgs[3] * ys;
     const std::string on = std::string(" (") + d.name + ")";
@@ -35,9 +33,8 @@ void CheckTones(const Scenario& s) {
         const int by = static_cast<int>(Round(r.bees[b][j].y * fy)) + oy;
         const std::string at = "abeille " + std::to_string(b) + ", point " + std::to_string(j) + on;
         if (bx < 0 || by < 0 || bx + 8 > d.maxX || by + 8 > d.maxY) Fail(path, r.line, at + " : hors de l'écran");
-        const bool onChart = bx + 8 >= x0 - 2 && bx <= x0 + 4 * w + 2 && by + 8 >= y0 - 2 && by <= y0 + 4 * h + 2;
-        const int sx = x0 + w * (OfferedSquare % 4), sy = y0 + h * (OfferedSquare / 4);
-        const bool onOffered = bx > sx && bx + 8 < sx + w && by > sy && by + 8 < sy + h;
+        const bool onChart = frame.Meets({bx, by, bx + 8, by + 8});
+        const bool onOffered = bx > offered.x1 && bx + 8 < offered.x2 && by > offered.y1 && by + 8 < offered.y2;
         if (goal == 1 && onOffered) {
           found = true;
         } else if (onChart) {

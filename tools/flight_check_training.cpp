@@ -27,7 +27,7 @@ struct Scene {
   double xScale, yScale, fx, fy;
   int x0, y0;
 
-  Scene(const Display& d, double ox, double oy, double scale) {
+  Scene(const ScreenMode& d, double ox, double oy, double scale) {
     xScale = d.maxX / 640.0;
     yScale = d.maxY / 350.0;
     auto sx = [&](double v) { return static_cast<int>(Round(v * xScale)); };
@@ -65,7 +65,7 @@ struct Scene {
     const double dy = Y(p) < b.y1 ? b.y1 - Y(p) : Y(p) > b.y2 ? Y(p) - b.y2 : 0;
     return dx / xScale <= 10 && dy / yScale <= 10;
   }
-  bool OnScreen(Point p, const Display& d) const {
+  bool OnScreen(Point p, const ScreenMode& d) const {
     return X(p) - 4 >= 0 && X(p) + 4 <= d.maxX && Y(p) - 4 >= 0 && Y(p) + 4 <= d.maxY;
   }
 };
@@ -80,7 +80,7 @@ void CheckTraining(const Scenario& s) {
   if (goal < GoalNowhere || goal > GoalRoseOutside) Fail(path, s.checkLine, "BUT : 0, 1, 2 ou 3");
   if (found < 0 || found > static_cast<int>(r.bees.size()) || (goal == GoalNowhere) != (found == 0))
     Fail(path, s.checkLine, "TROUVENT : de 1 au nombre d'abeilles, 0 quand elles ne trouvent rien");
-  for (const Display& d : Displays) {
+  for (const ScreenMode& d : ScreenModes) {
     const Scene scene(d, s.checkArgs[0], s.checkArgs[1], s.checkArgs[2]);
     const std::string on = std::string(" (") + d.name + ")";
     for (size_t b = 0; b < r.bees.size(); ++b) {

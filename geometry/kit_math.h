@@ -1,4 +1,5 @@
-// The two ways the kit turns a real into a whole number.
+// The programs' two ways of turning a real into a whole number, shared by the programs, the
+// generators' checks and the tests.
 #pragma once
 #include <cmath>
 

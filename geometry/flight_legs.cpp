@@ -4,15 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-// Halves away from zero.
-long RoundAway(double v) { return static_cast<long>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
-}  // namespace
+#include "kit_math.h"
 
 int Bearing(int x1, int y1, int x2, int y2) {
   if (x2 == x1) return 0;
   const int a = static_cast<int>(
-      RoundAway(std::atan(static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1)) * 180.0 / M_PI));
+      Round(std::atan(static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1)) * 180.0 / M_PI));
   if (x1 < x2) return 180 - a;
   return a < 0 ? -a : 360 - a;
 }
@@ -32,14 +29,14 @@ LegLine PrepareLeg(int x1, int y1, int x2, int y2) {
   }
   leg.backward = d == -1;
   const int g = m < 0 ? -1 : 1;
-  const long q = RoundAway(std::fabs(m) * 128);
+  const long q = Round(std::fabs(m) * 128);
   const double mq = g * static_cast<double>(q) / 128.0;
   long c;
   if (!steep) {
-    c = RoundAway(y2 - x2 * mq);
+    c = Round(y2 - x2 * mq);
     leg.alongX = true;
   } else {
-    c = RoundAway(x2 - y2 * mq);
+    c = Round(x2 - y2 * mq);
     leg.alongX = false;
   }
   leg.subtract = (c < 0) != (g == -1);
