@@ -132,8 +132,8 @@ bool Trip(ForagingState& s, ForagingTrip& t) {
     const PanelText text = InstructionText();
     s.PanelSelection =
         RunPanel(text, {.centre = true, .x = 120, .y = 150, .titleClr = ClrWhite, .itemClr = ClrWhite,
-                        .fillClr = ClrBlue, .selected = SelectionFor(s, 8), .saveBg = true,
-                        .interactive = true, .restoreBg = true});
+                        .fillClr = ClrBlue, .selected = s.PanelSelection, .saveBg = true,
+                        .centreLines = true, .interactive = true, .restoreBg = true});
   }
   DrawTextBox(350, 325, KeyLine, ClrYellow, ClrBlue, ClrWhite, false, true);
   while (true) {

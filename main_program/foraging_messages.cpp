@@ -1,7 +1,6 @@
 // Counted verdict messages.
 #include "foraging_messages.h"
 
-#include <algorithm>
 #include <string>
 
 #include "background_stack.h"
@@ -16,10 +15,6 @@ std::string CountLine(uint8_t count) {
   return "(C'est la " + std::to_string(count) + std::string(count == 1 ? "ère fois) "_cp : "ème fois) "_cp);
 }
 
-uint8_t SelectionFor(const ForagingState& s, int items) {
-  return static_cast<uint8_t>(std::clamp<int>(s.PanelSelection, 1, std::max(items, 1)));
-}
-
 void ShowCountedMessage(ForagingState& s, const CountedMessage& m) {
   FlushKeys();
   uint8_t& counter = s.MessageCounters[m.counter - 1];
@@ -28,8 +23,8 @@ void ShowCountedMessage(ForagingState& s, const CountedMessage& m) {
   // Only the return to the hive has a 'D' as its fourth character: that panel passes by itself.
   const bool passing = m.line1.size() >= 4 && m.line1[3] == 'D';
   PanelStyle style{.centre = true, .x = 120, .y = 150, .titleClr = ClrWhite, .itemClr = ClrWhite,
-                   .fillClr = ClrRed, .selected = SelectionFor(s, m.withCount ? 2 : 1), .saveBg = true,
-                   .interactive = !passing, .restoreBg = !passing};
+                   .fillClr = ClrRed, .selected = s.PanelSelection, .saveBg = true,
+                   .centreLines = true, .interactive = !passing, .restoreBg = !passing};
   s.PanelSelection = RunPanel(text, style);
   if (passing) {
     Delay(1000);

@@ -16,10 +16,7 @@ struct CountedMessage {
 std::string CountLine(uint8_t count);
 
 // Counts the message in its family, then shows it: "   De retour à   " stays one second and needs
-// no key; every other message waits for the pupil (ENTREE, ESC or a click) and takes its panel off
+// no key; every other message waits for one key or click of the pupil and takes its panel off
 // again. LastKey is 0 afterwards.
 void ShowCountedMessage(ForagingState& s, const CountedMessage& m);
 
-// The selection handed to a panel of `items` items: the module's last one, kept within the items so
-// that the highlight never falls on the title or outside the box.
-uint8_t SelectionFor(const ForagingState& s, int items);

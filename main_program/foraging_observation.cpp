@@ -52,13 +52,13 @@ void PlayForagers(bool withField) {
                .fy = f.fy});
 }
 
-// An explanatory panel between two shows; the pupil answers it.
+// An explanatory panel between two shows; any key takes it away (ESC leaves the pass).
 void Explain(ForagingState& s, std::initializer_list<std::string_view> lines) {
   FlushKeys();
   const PanelText text = MakePanelText(lines);
   s.PanelSelection = RunPanel(text, {.centre = true, .x = 120, .y = 150, .titleClr = ClrWhite, .itemClr = ClrWhite,
-                                     .fillClr = ClrRed, .selected = SelectionFor(s, static_cast<int>(lines.size()) - 1),
-                                     .saveBg = true, .interactive = true, .restoreBg = true});
+                                     .fillClr = ClrRed, .selected = s.PanelSelection,
+                                     .saveBg = true, .centreLines = true, .interactive = true, .restoreBg = true});
 }
 
 // The recorded foragers again, each show after a panel that tells what to look at.

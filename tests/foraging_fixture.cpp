@@ -108,12 +108,18 @@ std::string Pupil::Beside() {
   return "";
 }
 
-std::string Answer(const std::string& line) { return "until " + line + "\nkey ENTER\n"; }
+std::string Answer(const std::string& line, const std::string& key) {
+  return "until " + line + "\nkey " + key + "\n";
+}
 
-const std::string ToFirstTrip =
-    "key ENTER\nuntil FAITES VOTRE CHOIX\nkey ENTER\nuntil (touche)-suite\nwait 1500\nkey SPACE\n"
-    "until Observez\nkey ENTER\nwait 500\nkey SPACE\nuntil Par exemple\nkey ENTER\nwait 500\nkey SPACE\n"
-    "until pour butiner\nkey ENTER\n";
+std::string ToFirstTripBy(const std::string& key) {
+  // A key stops the flights before each panel.
+  return "key ENTER\nuntil FAITES VOTRE CHOIX\nkey ENTER\nuntil (touche)-suite\nwait 1500\nkey SPACE\n" +
+         Answer("de ces butineuses", key) + "wait 500\nkey SPACE\n" + Answer("l'une d'entre elles ", key) +
+         "wait 500\nkey SPACE\n" + Answer("pour butiner", key);
+}
+
+const std::string ToFirstTrip = ToFirstTripBy("ENTER");
 
 int ProposedSpecies(const harness::Run& run, const std::string& name) {
   const auto pic = run.Snap(name);

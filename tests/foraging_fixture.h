@@ -48,11 +48,13 @@ class Pupil {
   int px_ = 0, py_ = 0;     // screen position
 };
 
-// The script of a press's verdict: wait for its line, then ENTREE to take the panel away.
-std::string Answer(const std::string& line);
+// The script of a press's verdict: wait for its line, then a key (ENTREE unless said) to take the
+// panel away.
+std::string Answer(const std::string& line, const std::string& key = "ENTER");
 
 // From the main menu: the module, the observation with its two panels, to the first trip's panel taken
-// away.
+// away, each panel by `key`.
+std::string ToFirstTripBy(const std::string& key);
 extern const std::string ToFirstTrip;
 
 // Which species' flower the module proposes beside the field in the snapshot `name` (EGA colours),

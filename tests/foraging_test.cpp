@@ -200,6 +200,92 @@ TEST(ForagingModule, QuitQuestionsResumeWhereThePupilWas) {
   EXPECT_TRUE(run.Events("exec").empty());
 }
 
+// Every panel of the visit that waits for the pupil, in the order a pupil meets them: the script that
+// brings it (after the panel before it has gone) and its last line.
+struct WaitingPanel {
+  std::string name, before, line;
+};
+
+std::vector<WaitingPanel> WaitingPanels() {
+  Pupil p(foragingtest::Ega);
+  const std::string flightsStopped = "wait 500\nkey SPACE\n";
+  std::vector<WaitingPanel> panels = {
+      {"observez", "key ENTER\nuntil FAITES VOTRE CHOIX\nkey ENTER\nuntil (touche)-suite\nwait 1500\nkey SPACE\n",
+       "de ces butineuses"},
+      {"reperez", flightsStopped, "l'une d'entre elles "},
+      {"instructions", flightsStopped, "(ENTREE) pour butiner"},
+      {"beside", p.Hive(), "(C'est la 1ère fois) "},
+  };
+  panels.push_back({"far", p.Flower(0, 2), "et recommencez! "});
+  panels.push_back({"first", p.Flower(0, 1), "Continuez! "});
+  panels.push_back({"onlyone", p.Hive(), "fleur: continuez "});
+  panels.push_back({"instructions2", "", "(ENTREE) pour butiner"});
+  panels.push_back({"wrong", p.Flower(1, 1), "erreur de fleur. "});
+  panels.push_back({"again", p.Flower(0, 1), "butinée "});
+  panels.push_back({"notnearest", p.Flower(0, 3), "de la fleur précédente! "});
+  panels.push_back({"next", p.Flower(0, 2), "bien: continuez! "});
+  panels.push_back({"partial", p.Hive(), "partir de la dernière fleur. "});
+  panels.push_back({"instructions3", "", "(ENTREE) pour butiner"});
+  panels.push_back({"third", p.Flower(0, 3), "bien: continuez! "});
+  panels.push_back({"fourth", p.Flower(0, 4), "bien: continuez! "});
+  panels.push_back({"complete", p.Hive(), "correctement."});
+  panels.push_back({"proposed", "wait 1000\nkey SPACE\n", " à celle proposée "});
+  return panels;
+}
+
+// The frame of a panel of the module: its corner at screen 123, 154 (the box at design 120, 150) and
+// the far corners found along its white lines; false when no frame stands there.
+struct Frame {
+  int right = 0, bottom = 0;
+};
+bool FrameAt(const harness::Run::Picture& pic, Frame& f) {
+  constexpr uint32_t White = 0xFFFFFF;
+  if (pic.width != 640 || pic.At(123, 154) != White || pic.At(122, 155) == White) return false;
+  f.right = 123;
+  while (f.right + 1 < pic.width && pic.At(f.right + 1, 154) == White) ++f.right;
+  f.bottom = 154;
+  while (f.bottom + 1 < pic.height && pic.At(123, f.bottom + 1) == White) ++f.bottom;
+  return f.right > 140 && f.bottom > 170;
+}
+
+// A highlighted line of a menu is a bar of the ink colour at least 9 rows high; the glyphs of a plain
+// line never fill 2 x 9 pixels.
+bool HighlightBarInside(const harness::Run::Picture& pic, const Frame& f) {
+  for (int y = 155; y + 8 < f.bottom; ++y)
+    for (int x = 124; x + 1 < f.right; ++x) {
+      bool full = true;
+      for (int dy = 0; dy < 9 && full; ++dy)
+        full = pic.At(x, y + dy) == 0xFFFFFF && pic.At(x + 1, y + dy) == 0xFFFFFF;
+      if (full) return true;
+    }
+  return false;
+}
+
+// Every panel that waits for the pupil is a one-key question at design x 120: SPACE or a letter takes
+// it away as ENTREE does, and no line of it stands highlighted as in a menu.
+class ForagingPanels : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ForagingPanels, AnyKeyTakesThePanelAwayAndNoLineIsHighlighted) {
+  const std::string key = GetParam();
+  const std::vector<WaitingPanel> panels = WaitingPanels();
+  std::string s;
+  for (const WaitingPanel& w : panels) s += w.before + "until " + w.line + "\nsnap " + w.name + "\nkey " + key + "\n";
+  const harness::Run run = RunModule(foragingtest::Ega, s + "wait 300\nsnap gone\nend\n");
+  std::cout << "snapshots in " << run.outDir << " (APIVOL_KEEP_TEMP=1 keeps them)\n";
+  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  for (const WaitingPanel& w : panels) {
+    const auto pic = run.Snap(w.name);
+    Frame f;
+    ASSERT_TRUE(FrameAt(pic, f)) << w.name << ": no panel framed at design x 120";
+    EXPECT_FALSE(HighlightBarInside(pic, f)) << w.name;
+  }
+  Frame f;
+  EXPECT_FALSE(FrameAt(run.Snap("gone"), f));  // the last one taken away too
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ForagingPanels, ::testing::Values("SPACE", "x"),
+                         [](const auto& info) { return std::string(info.param == std::string("x") ? "Letter" : "Space"); });
+
 // One straight complete trip on a display, by the arrow keys or the mouse.
 struct Straight {
   const char* name;
