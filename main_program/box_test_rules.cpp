@@ -147,6 +147,8 @@ std::string ReleaseName() {
     else if (name.size() >= 3 && name[2] >= '1' && name[2] <= '4') CountOne(AblationReleases);
   }
 
-  if ((mode == BenchMode::TD || mode == BenchMode::EXP) && ConfigRecord[CfgAlwaysTrained] == 'N') name = "R7";
+  // Only 'O' counts the bees as trained; any other byte (a zero, a letter left by an older set-up) is
+  // untrained, as the set-up's options screen shows it.
+  if ((mode == BenchMode::TD || mode == BenchMode::EXP) && ConfigRecord[CfgAlwaysTrained] != 'O') name = "R7";
   return name;
 }

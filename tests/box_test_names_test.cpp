@@ -74,6 +74,8 @@ constexpr Entry Entries[] = {
     {"EV", BenchMode::EV, 2, false, 'N'},   {"CH", BenchMode::EV, 2, true, 'N'},
     {"OV", BenchMode::OV, 2, false, 'N'},   {"AA", BenchMode::AA, 10, false, 'N'},
     {"AA2", BenchMode::AA, 10, true, 'N'},
+    // Bytes an older set-up left there: untrained, as any byte but 'O'.
+    {"TD letter", BenchMode::TD, 2, false, 'E'}, {"EXP zero", BenchMode::EXP, 2, false, '\0'},
 };
 
 // Every action the pupil can take, applied to state s; each release adds its name.
@@ -155,6 +157,8 @@ TEST(BoxTestFlights, EachModePlaysTheNamesItsExperimentCallsFor) {
   // Untrained bees find nothing, whatever the pupil does.
   EXPECT_EQ(byEntry.at("TD untrained"), (std::set<std::string>{"R7"}));
   EXPECT_EQ(byEntry.at("EXP untrained"), (std::set<std::string>{"R7"}));
+  EXPECT_EQ(byEntry.at("TD letter"), (std::set<std::string>{"R7"}));
+  EXPECT_EQ(byEntry.at("EXP zero"), (std::set<std::string>{"R7"}));
   // Trained to smell: the bait's position, then every box that still smells.
   EXPECT_EQ(byEntry.at("TD").size(), 33u);
   EXPECT_TRUE(byEntry.at("TD").count("R71234"));
