@@ -31,6 +31,9 @@ void CheckAdaptation() {
   if (!DriverFits(detected, GraphDriver)) {
     WriteLn("Vous devez adapter le logiciel à la machine en tapant ADAPTE"_cp);
     WriteLn("au niveau de la disquette 2 ou du répertoire APIVO "_cp);
+    // The text screen goes with the program: it stays until the user has read it.
+    Write("Une touche pour terminer."_cp);
+    ReadKey();
     QuitRequested = 1;
     return;
   }

@@ -18,6 +18,9 @@ void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundr
 
 // The current directory as DOS text, "C:\DIR\SUB" (no '\' at the end unless it is the root).
 std::string GetDir();
+// Makes the directory named by a DOS path the current one: DosError 0, or 3 when it is no directory
+// that can be entered (the current directory then stays).
+void ChDir(std::string_view path);
 
 struct SearchRec {
   uint8_t attr = 0;

@@ -126,3 +126,9 @@ std::string GetDir() {
   }
   return DosPath(buf.data());
 }
+
+void ChDir(std::string_view path) {
+  const std::string host = path.empty() ? std::string() : HostPath(path);
+  struct stat st {};
+  DosError = !host.empty() && stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && chdir(host.c_str()) == 0 ? 0 : 3;
+}

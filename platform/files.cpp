@@ -58,7 +58,7 @@ int DosErrorOf(int err) {
     case ENOENT: return ErrFileNotFound;
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return ErrPathNotFound;
     case EMFILE: case ENFILE: return 4;
-    case ENOSPC: case EIO: case EDQUOT: return ErrDiskWrite;
+    case ENOSPC: case EIO: case EDQUOT: case EFBIG: return ErrDiskWrite;
     default: return ErrAccessDenied;
   }
 }
@@ -308,6 +308,12 @@ void Close(DosFile& f) {
   if (code) Fail(f, code);
 }
 
+void Abandon(DosFile& f) {
+  if (!f.open) return;
+  if (PendingWrite* p = PendingOf(f.handle); p && f.writing) p->damaged = true;
+  CloseQuietly(f);
+}
+
 void BlockRead(DosFile& f, void* buffer, uint32_t count, uint32_t* result) {
   if (result) *result = 0;
   if (NotOpen(f)) return;
@@ -347,7 +353,7 @@ void BlockWrite(DosFile& f, const void* buffer, uint32_t count, uint32_t* result
   const uint32_t records = put < 0 ? 0 : static_cast<uint32_t>(put / f.recSize);
   if (records < count)
     if (PendingWrite* p = PendingOf(f.handle); p && f.writing) p->damaged = true;
-  if (put < 0 && err != ENOSPC) {
+  if (put < 0 && err != ENOSPC && err != EFBIG && err != EDQUOT) {
     Fail(f, err == EBADF ? ErrAccessDenied : ErrDiskWrite);
     return;
   }

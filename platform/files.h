@@ -37,6 +37,9 @@ void Reset(DosFile& f, uint16_t recSize = 128);    // open an existing file (Fil
 // file stays whole until then, even if the program is killed. A file whose writing failed is dropped.
 void Rewrite(DosFile& f, uint16_t recSize = 128);
 void Close(DosFile& f);
+// Lets go of a file opened by Rewrite without putting anything in place: the old file (or none) stays
+// as it was. A test that the file can be created, before what must be whole with it is written.
+void Abandon(DosFile& f);
 // Count is in records. Without a result pointer a short transfer is an error (100 reading, 101
 // writing); with one, the number of whole records moved is stored there.
 void BlockRead(DosFile& f, void* buffer, uint32_t count, uint32_t* result = nullptr);

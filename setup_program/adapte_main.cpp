@@ -37,10 +37,14 @@ void Body() {
     Halt(1);
   }
   if (ConfigHoldsCarte()) {
-    ReadConfigFile();
+    // A first adaptation: the three options (bees trained, sun always, error circles) start off,
+    // rather than as the letters that "/CARTE" left there.
+    if (!ReadConfigFile())
+      for (const int offset : {6, 7, 8}) ConfigRecord[offset] = 'N';
     OptionsScreen();
     MakeHivePicture();
     MakeDanceChart();
+    SaveConfigFile();
     CloseGraph();
   }
   // sociale calibrates the animation timing (the mode A) and writes the launcher. The data directory

@@ -5,6 +5,7 @@
 
 #include "cp437.h"
 #include "crt.h"
+#include "dos.h"
 #include "files.h"
 #include "graph.h"
 #include "setup_state.h"
@@ -30,12 +31,13 @@ bool ProgramPresent(std::string_view path) {
   return present;
 }
 
-void ReadConfigFile() {
+bool ReadConfigFile() {
   FileMode = 0;
   DosFile f;
-  if (!TryOpen(f, "par_ab.dat", false, 256)) return;
+  if (!TryOpen(f, "par_ab.dat", false, 256)) return false;
   BlockRead(f, ConfigRecord, 1);
   Close(f);
+  return true;
 }
 
 void StartGraphics() {
@@ -82,20 +84,42 @@ std::string ReadNewPath() {
 }
 }  // namespace
 
-void WriteConfigFile() {
+namespace {
+// The data directory as a path that stays right when the current directory changes.
+void MakeDataPathWhole() {
+  const std::string_view d = DataPath.view();
+  if (d.starts_with("\\") || (d.size() >= 2 && d[1] == ':')) return;
+  std::string dir = GetDir();
+  if (dir.back() != '\\') dir += '\\';
+  DataPath = dir + std::string(d.starts_with(".\\") ? d.substr(2) : d);
+}
+}  // namespace
+
+void ChooseConfigPlace() {
+  // The directory where the configuration and the pictures go: the current one, or the one the user
+  // types after the message. Only a test creation: par_ab.dat is written last, once the pictures are
+  // whole, so that an adaptation cut short leaves no configuration without its pictures.
+  std::string place = DataPath.str();
   DosFile f;
   while (!TryOpen(f, "par_ab.dat", true, 256)) {
     Sound(500);
     Delay(100);
     NoSound();
     SetColor(GetMaxColor());
-    OutTextXY(10, 10, std::string("Ecriture impossible en "_cp) + DataPath.str());
-    DataPath = ReadNewPath();
-    // The new directory prefixes the names of enrond.bin and sociale: it ends with '\' like the
-    // one of the command line.
-    if (!DataPath.empty() && DataPath[DataPath.size()] != '\\' && DataPath[DataPath.size()] != ':')
-      DataPath += '\\';
+    OutTextXY(10, 10, std::string("Ecriture impossible en "_cp) + place);
+    place = ReadNewPath();
+    // The typed directory becomes the current one, where the files are written and where sociale
+    // finds them; the data directory still names the installation, for enrond.bin and sociale.
+    MakeDataPathWhole();
+    ChDir(place);
   }
+  Abandon(f);
+}
+
+void SaveConfigFile() {
+  DosFile f;
+  Assign(f, "par_ab.dat");
+  Rewrite(f, 256);
   BlockWrite(f, ConfigRecord, 1);
   Close(f);
 }
@@ -107,7 +131,7 @@ void FinishOptions() {
   ConfigRecord[99] = '#';
   ConfigRecord[3] = static_cast<uint8_t>(DriverInUse);
   ConfigRecord[13] = static_cast<uint8_t>(GraphDriver);
-  WriteConfigFile();
+  ChooseConfigPlace();
   switch (DriverInUse) {
     case EGA: HiveColours = {14, 6, 0, 10}; break;
     case HercMono: HiveColours = {1, 1, 0, 1}; break;

@@ -3,7 +3,10 @@
 #include <string_view>
 
 bool ProgramPresent(std::string_view path);  // path + "apivol.exe" can be opened
-void ReadConfigFile();                       // par_ab.dat of the current directory, when there is one
+bool ReadConfigFile();                       // par_ab.dat of the current directory, when there is one
 void StartGraphics();                        // detects the display and opens graphics
-void WriteConfigFile();                      // creates par_ab.dat, asking for a new path until it can
-void FinishOptions();                        // what follows the options screen: graphics, the file, colours
+// Makes sure par_ab.dat can be created, asking for another directory (which becomes the current one)
+// until it can; nothing is written yet.
+void ChooseConfigPlace();
+void SaveConfigFile();                       // writes par_ab.dat, the adaptation's last file
+void FinishOptions();                        // what follows the options screen: graphics, the place, colours

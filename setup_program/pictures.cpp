@@ -38,20 +38,14 @@ void DrawHiveBody(int x, int y, int w) {
 }
 
 namespace {
-// Writes a whole buffer into a new file of the current directory; false when it cannot be created.
-bool SaveBuffer(const char* name, const std::vector<uint8_t>& buffer, bool fatal) {
+// A picture written whole, or the run-time error report: an adaptation without its pictures would
+// leave sociale stopping at every start.
+void SaveBuffer(const char* name, const std::vector<uint8_t>& buffer) {
   DosFile f;
-  SetIOChecks(fatal);
   Assign(f, name);
   Rewrite(f, 1);
-  if (!fatal && IOResult() != 0) {
-    SetIOChecks(true);
-    return false;
-  }
-  SetIOChecks(true);
   BlockWrite(f, buffer.data(), static_cast<uint32_t>(buffer.size()));
   Close(f);
-  return true;
 }
 }  // namespace
 
@@ -107,7 +101,7 @@ void MakeHivePicture() {
   NoSound();
   ClearDevice();
   PutImage(TruncX(1), TruncY(117), picture.data(), NormalPut);
-  SaveBuffer("ruche.map", picture, false);
+  SaveBuffer("ruche.map", picture);
 }
 
 namespace {
@@ -142,19 +136,13 @@ void DrawBitmap(const std::vector<uint8_t>& buffer, uint32_t count, int16_t driv
 }  // namespace
 
 void MakeDanceChart() {
-  uint8_t record[256] = {};
-  FileMode = 0;
-  DosFile f;
-  Assign(f, "par_ab.dat");
-  Reset(f, 256);
-  BlockRead(f, record, 1);
-  Close(f);
+  // The driver of the configuration about to be written (par_ab.dat is written after the pictures).
   std::vector<uint8_t> buffer(10000, 0);
   const uint32_t count = LoadBitmap(buffer);
-  DrawBitmap(buffer, count, record[3]);
+  DrawBitmap(buffer, count, ConfigRecord[3]);
   Bar(0, 0, 118, 9);
   Rectangle(0, 10, 115, 118);
   std::vector<uint8_t> chart(ImageSize(0, 10, 116, 119));
   GetImage(0, 10, 115, 118, chart.data());
-  SaveBuffer("ronds.map", chart, true);
+  SaveBuffer("ronds.map", chart);
 }

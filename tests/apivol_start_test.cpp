@@ -77,11 +77,14 @@ struct Adaptation {
 
 class ApivolAdaptation : public ::testing::TestWithParam<Adaptation> {};
 
-// A display the package was not adapted to gets the message and the program ends before graphics.
+// A display the package was not adapted to gets the message, which stays until a key, and the program
+// ends before graphics.
 TEST_P(ApivolAdaptation, ConfiguredDriverMustFitTheDisplay) {
   const Adaptation& a = GetParam();
-  const harness::Run run = RunApivol(
-      {.script = "until BUTINEUSE\nend\n", .config = {.driver = a.driver}, .env = {{"APIVOL_DISPLAY", a.display}}});
+  const harness::Run run =
+      RunApivol({.script = a.fits ? "until BUTINEUSE\nend\n" : "until Une touche pour terminer\nwait 2000\nsnap waiting\nkey SPACE\n",
+                 .config = {.driver = a.driver},
+                 .env = {{"APIVOL_DISPLAY", a.display}}});
   const V first = {{"1", "1", "7", "0", "Vous devez adapter le logiciel à la machine en tapant ADAPTE"}};
   const V second = {{"1", "2", "7", "0", "au niveau de la disquette 2 ou du répertoire APIVO "}};
   if (a.fits) {
@@ -93,8 +96,13 @@ TEST_P(ApivolAdaptation, ConfiguredDriverMustFitTheDisplay) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(OpensGraphics(run));
     const V writes = run.Events("write");
-    ASSERT_GE(writes.size(), 3u);
-    EXPECT_EQ(V(writes.end() - 2, writes.end()), (V{first[0], second[0]}));
+    ASSERT_GE(writes.size(), 4u);
+    EXPECT_EQ(V(writes.end() - 3, writes.end() - 1), (V{first[0], second[0]}));
+    EXPECT_EQ(writes.back().back(), "Une touche pour terminer.");
+    const auto waiting = run.TextDump("waiting");
+    ASSERT_GE(waiting.size(), 3u);
+    EXPECT_EQ(waiting[0].rfind("Vous devez adapter le logiciel à la machine en tapant ADAPTE", 0), 0u);
+    EXPECT_EQ(waiting[2].rfind("Une touche pour terminer.", 0), 0u);
   }
 }
 

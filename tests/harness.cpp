@@ -201,6 +201,12 @@ Run RunHeadless(const Options& o) {
     const pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
     if (o.whileRunning) o.whileRunning(ReadFile(run.outDir + "/trace.log"));
+    if (o.killWhen && o.killWhen(ReadFile(run.outDir + "/trace.log"))) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       kill(-pid, SIGKILL);
       kill(pid, SIGKILL);

@@ -41,6 +41,8 @@ struct Options {
   // Called while the program runs, with the trace written so far, so that a test can change the
   // world under a running program (make a directory writable again, say).
   std::function<void(const std::string& trace)> whileRunning;
+  // The run's programs are all killed (SIGKILL) as soon as this says so of the trace written so far.
+  std::function<bool(const std::string& trace)> killWhen;
 };
 
 // Why the user nobody cannot run `program` from where it lies (a directory on its path that only root

@@ -29,12 +29,25 @@ std::string AdaptedConfig(const std::string& display) {
   return c;
 }
 
-std::string LinkedInstallation(const std::string& dir, const std::string& display) {
+std::string FreshInstallation(const std::string& dir) {
   fs::create_directories(dir);
   for (const auto& e : fs::directory_iterator(APIVO_DIR)) {
     const std::string name = e.path().filename().string();
-    if (!WrittenByARun(name)) fs::create_symlink(e.path(), dir + "/" + name);
+    if (!WrittenByARun(name) && name[0] != '.') fs::create_symlink(e.path(), dir + "/" + name);
   }
+  return dir;
+}
+
+harness::Options Launcher(const std::string& dir, const std::string& script) {
+  harness::Options o;
+  o.program = harness::SourcePath("packaging/apivol.sh");
+  o.args = {"--programmes", dir};
+  o.script = script;
+  return o;
+}
+
+std::string LinkedInstallation(const std::string& dir, const std::string& display) {
+  FreshInstallation(dir);
   harness::Options adapt;
   adapt.program = dir + "/adapte";
   adapt.args = {"/CARTE"};

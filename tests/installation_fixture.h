@@ -4,11 +4,20 @@
 #pragma once
 #include <string>
 
+#include "harness.h"
+
 namespace installtest {
 
 // The 256 bytes of par_ab.dat that adapte writes for the display ("ega", "cga", "hercules"), the
 // calibration done: hard disk, sociale started by APIVOL, bees untrained.
 std::string AdaptedConfig(const std::string& display = "ega");
+
+// The installation as the build makes it, in `dir` (created), before any run: links to the package's
+// files, nothing adapted; returns dir.
+std::string FreshInstallation(const std::string& dir);
+
+// A run of the start command (the launcher) on the installation in `dir`, with the script for APIVOL.
+harness::Options Launcher(const std::string& dir, const std::string& script);
 
 // Makes the installation in `dir` (created) for the display; returns dir.
 std::string LinkedInstallation(const std::string& dir, const std::string& display = "ega");

@@ -61,12 +61,12 @@ TEST_P(SetupOnDisplay, WritesTheConfigurationAndThePicturesThenStartsSociale) {
 
   const std::string config = harness::ReadFile(dir + "/par_ab.dat");
   ASSERT_EQ(config.size(), 256u);
-  // Without an old file the record keeps what the text "/CARTE" left.
+  // Without an old file the record keeps what the text "/CARTE" left, but for the options.
   EXPECT_EQ(config.substr(0, 3), std::string("\x06/C", 3));
   EXPECT_EQ(config[3], static_cast<char>(c.driver));
   EXPECT_EQ(config[4], '3');
   EXPECT_EQ(config[5], '1');
-  EXPECT_EQ(config[6], 'E');
+  EXPECT_EQ(config.substr(6, 3), "NNN");  // the options off on a first adaptation
   EXPECT_EQ(config[9], ' ');
   EXPECT_EQ(config[13], static_cast<char>(c.driver));
   EXPECT_EQ(config[99], '#');
@@ -195,6 +195,31 @@ TEST(Setup, AReadOnlyDirectoryIsAskedAgainUntilItIsWritable) {
     if (!e.empty() && e.back().find("Ecriture impossible") != std::string::npos) ++failures;
   EXPECT_EQ(failures, 1u);
   EXPECT_EQ(harness::ReadFile(dir + "/par_ab.dat").size(), 256u);
+}
+
+TEST(Setup, TheDirectoryTypedAfterAWriteFailureIsWhereTheAdaptationGoes) {
+  if (const std::string why = harness::UnprivilegedBlocker(harness::PackageProgram("adapte")); !why.empty())
+    GTEST_SKIP() << why;
+  const std::string dir = Installation("adapte-elsewhere");
+  chmod(dir.c_str(), 0555);
+  const std::string elsewhere = harness::TempDir("adapte-typed");
+  chmod(elsewhere.c_str(), 0777);
+  Options o;
+  o.program = harness::PackageProgram("adapte");
+  o.args = {"/CARTE"};
+  o.workDir = dir;
+  o.asUnprivileged = true;
+  // A directory that does not exist is asked again; the one typed then takes the three files, and
+  // enrond.bin is still read from the installation.
+  o.script = "key ENTER\nuntil Ecriture impossible en .\\\ntype /nulle/part\nkey ENTER\nuntil Ecriture impossible en /nulle/part\ntype " + elsewhere + "\nkey ENTER\n";
+  const harness::Run run = harness::RunHeadless(o);
+  chmod(dir.c_str(), 0755);
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  for (const char* name : {"par_ab.dat", "ruche.map", "ronds.map"}) {
+    EXPECT_TRUE(fs::exists(elsewhere + "/" + name)) << name;
+    EXPECT_FALSE(fs::exists(dir + "/" + name)) << name;
+  }
+  EXPECT_EQ(harness::ReadFile(elsewhere + "/par_ab.dat").size(), 256u);
 }
 
 }  // namespace
