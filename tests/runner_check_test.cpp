@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "harness.h"
@@ -193,14 +194,16 @@ TEST(RunnerCheckTool, NamesAndTypes) {
   EXPECT_EQ(missing.code, 2);
 }
 
-// The converter: UTF-8 (LF or CR LF) to code page 437 with CR LF; a character the PC cannot show
-// stops it with its line.
+// The converter: UTF-8 (LF or CR LF) to code page 437 with CR LF, and one line saying what it wrote;
+// a character the PC cannot show stops it with its line, and a file it has converted already is said
+// to be so, not to be broken UTF-8.
 struct Conversion {
   const char* name;
   std::string source;
+  const char* destination;
   int code;
-  std::string bytes;   // the file written (code 0)
-  std::string message; // part of the report (code 1)
+  std::string bytes;    // the file written (code 0)
+  std::string message;  // part of the last line of the report
 };
 
 class RunnerConvert : public ::testing::TestWithParam<Conversion> {};
@@ -209,26 +212,53 @@ TEST_P(RunnerConvert, Writes) {
   const Conversion& c = GetParam();
   const std::string dir = harness::TempDir("convert");
   harness::WriteFile(dir + "/in", c.source);
-  const Output out = Command(std::string(EXERCISE_CONVERT) + " " + dir + "/in " + dir + "/out");
+  const Output out = Command(std::string(EXERCISE_CONVERT) + " " + dir + "/in " + dir + "/" + c.destination);
   EXPECT_EQ(out.code, c.code);
-  if (c.code == 0) {
-    EXPECT_EQ(harness::ReadFile(dir + "/out"), c.bytes);
-  } else {
-    ASSERT_EQ(out.lines.size(), 1u);
-    EXPECT_NE(out.lines[0].find(c.message), std::string::npos) << out.lines[0];
-  }
+  if (c.code == 0 && !c.bytes.empty()) EXPECT_EQ(harness::ReadFile(dir + "/" + c.destination), c.bytes);
+  if (c.code != 0) EXPECT_FALSE(std::filesystem::exists(dir + "/" + c.destination));
+  ASSERT_FALSE(out.lines.empty());
+  EXPECT_NE(out.lines.back().find(c.message), std::string::npos) << out.lines.back();
 }
+
+const std::string Written = " : écrit (non vérifié, 2 lignes en page de code 437, fins de ligne CR LF)";
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, RunnerConvert,
     ::testing::Values(
-        Conversion{"AccentsAndLineEnds", "Réussite à l'été\nfin\n", 0, "R\x82ussite \x85 l'\x82t\x82\r\nfin\r\n", ""},
-        Conversion{"CrLfKept", "a\r\nb\r\n", 0, "a\r\nb\r\n", ""},
-        Conversion{"ByteOrderMarkDropped", "\xEF\xBB\xBF#Q1 x\n", 0, "#Q1 x\r\n", ""},
-        Conversion{"AccentEscapeAsItsSymbol", "r▬Bep\x16" "Ae\n", 0, "r\x16" "Bep\x16" "Ae\r\n", ""},
-        Conversion{"CharacterWithoutCodePage437Byte", "ligne\nles œufs\n", 1, "",
+        Conversion{"AccentsAndLineEnds", "Réussite à l'été\nfin\n", "out", 0, "R\x82ussite \x85 l'\x82t\x82\r\nfin\r\n",
+                   "out" + Written},
+        Conversion{"CrLfKept", "a\r\nb\r\n", "out", 0, "a\r\nb\r\n", "out" + Written},
+        Conversion{"ByteOrderMarkDropped", "\xEF\xBB\xBF#Q1 x\n", "out", 0, "#Q1 x\r\n",
+                   "out : écrit (non vérifié, 1 ligne en"},
+        Conversion{"AccentEscapeAsItsSymbol", "r▬Bep\x16" "Ae\n", "out", 0, "r\x16" "Bep\x16" "Ae\r\n", "out : écrit"},
+        Conversion{"AQuestionnaireIsCheckedToo", runner::Fixture("QUATRE.QCM"), "A.QCM", 0, "",
+                   "A.QCM : écrit (questionnaire vérifié, "},
+        Conversion{"CharacterWithoutCodePage437Byte", "ligne\nles œufs\n", "out", 1, "",
                    "in:2: erreur : le caractère « œ » (U+0153) n'existe pas dans la page de code 437 du PC"},
-        Conversion{"BrokenUtf8", "a\n\xC3(\n", 1, "", "in:2: erreur : texte UTF-8 invalide"}),
+        Conversion{"BrokenUtf8", "a\n\xC3(\n", "out", 1, "", "in:2: erreur : texte UTF-8 invalide"},
+        // What the converter wrote, given to it again.
+        Conversion{"AlreadyConverted", "R\x82ussite \x85 l'\x82t\x82\r\nfin\r\n", "out", 1, "",
+                   "in:1: erreur : le fichier semble déjà converti (page de code 437, fins de ligne CR LF)"},
+        // A text saved by an editor in an eight-bit Western code page is not taken for one.
+        Conversion{"WesternCodePageIsNotCodePage437", "R\xE9ussite \xE0 l'\xE9t\xE9\r\nfin\r\n", "out", 1, "",
+                   "in:1: erreur : texte UTF-8 invalide"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Converted in place, then run again on the same file: the second run leaves it as it is and says why.
+TEST(RunnerConvertTool, ASecondRunInPlaceSaysTheFileIsConvertedAlready) {
+  const std::string dir = harness::TempDir("convert");
+  harness::WriteFile(dir + "/A.QCM", runner::Fixture("QUATRE.QCM"));
+  const std::string command = std::string(EXERCISE_CONVERT) + " " + dir + "/A.QCM";
+  const Output first = Command(command);
+  EXPECT_EQ(first.code, 0);
+  ASSERT_EQ(first.lines.size(), 1u);
+  EXPECT_NE(first.lines[0].find("A.QCM : écrit (questionnaire vérifié"), std::string::npos) << first.lines[0];
+  const std::string converted = harness::ReadFile(dir + "/A.QCM");
+  const Output second = Command(command);
+  EXPECT_EQ(second.code, 1);
+  ASSERT_EQ(second.lines.size(), 1u);
+  EXPECT_NE(second.lines[0].find("le fichier semble déjà converti"), std::string::npos) << second.lines[0];
+  EXPECT_EQ(harness::ReadFile(dir + "/A.QCM"), converted);
+}
 
 }  // namespace

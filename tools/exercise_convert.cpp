@@ -6,7 +6,8 @@
 // Nothing is written when a character has no code page 437 byte, when the UTF-8 is broken or when
 // the check finds an error: each fault is reported with its line ("SOURCE:LIGNE: erreur : ...") and
 // the program ends with 1 (2 when a file cannot be read or written). Warnings are reported and the
-// file is written. The lines of the converted file are those of the source, so line numbers agree.
+// file is written, and one line says what was written. The lines of the converted file are those of
+// the source, so line numbers agree.
 #include <unistd.h>
 
 #include <cstdio>
@@ -75,5 +76,12 @@ int main(int argc, char** argv) {
     std::cerr << destination << " : impossible d'écrire le fichier\n";
     return 2;
   }
+  long lines = 0;
+  for (const char c : bytes) lines += c == '\n';
+  const char* what = kind == ExerciseKind::Questionnaire ? "questionnaire vérifié"
+                     : kind == ExerciseKind::FillIn      ? "texte à trous vérifié"
+                                                         : "non vérifié";
+  std::cout << destination << " : écrit (" << what << ", " << lines << (lines == 1 ? " ligne" : " lignes")
+            << " en page de code 437, fins de ligne CR LF)\n";
   return 0;
 }

@@ -23,6 +23,22 @@ std::string Hex(char32_t c) {
   return s;
 }
 
+// A file the converter itself wrote: CR LF line ends only, and its bytes beyond ASCII all among code
+// page 437's accented letters and signs (0x80 to 0xAF: é is 0x82, à 0x85), where a text saved in
+// an eight-bit Western code page would have its letters from 0xC0 on.
+bool LooksConverted(std::string_view bytes) {
+  bool lineEnd = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    if (b == '\n') {
+      if (i == 0 || bytes[i - 1] != '\r') return false;
+      lineEnd = true;
+    }
+    if (b > 0xAF) return false;
+  }
+  return lineEnd;
+}
+
 }  // namespace
 
 bool ExerciseFromSource(std::string_view utf8, std::string& out, SourceFault& fault) {
@@ -34,7 +50,9 @@ bool ExerciseFromSource(std::string_view utf8, std::string& out, SourceFault& fa
   while (i < utf8.size()) {
     const cp437::Utf8Char decoded = cp437::DecodeUtf8(utf8, i);
     if (decoded.length == 0) {
-      fault = {line, "texte UTF-8 invalide (le fichier doit être enregistré en UTF-8)"};
+      fault = LooksConverted(utf8) ? SourceFault{line, "le fichier semble déjà converti (page de code 437, fins de ligne CR LF) : "
+                                                       "il n'y a rien à convertir, le programme d'exercices le lit tel quel"}
+                                   : SourceFault{line, "texte UTF-8 invalide (le fichier doit être enregistré en UTF-8)"};
       return false;
     }
     const char32_t c = decoded.code;

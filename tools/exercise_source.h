@@ -10,6 +10,6 @@ struct SourceFault {
 };
 
 // The code page 437 bytes of a source; false (and the first fault) when a character has no code
-// page 437 byte or the UTF-8 is broken. The control characters 1 to 31 may be written as themselves
+// page 437 byte or the UTF-8 is broken (a file already converted, in code page 437, is said to be so). The control characters 1 to 31 may be written as themselves
 // or as the symbols the PC shows for them (▬ for the accent escape 22).
 bool ExerciseFromSource(std::string_view utf8, std::string& out, SourceFault& fault);
