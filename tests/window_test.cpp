@@ -238,6 +238,23 @@ TEST_F(WindowTest, SpeakerSoundsASquareWaveAndCanBeMuted) {
   EXPECT_EQ(ToneIn(dir + "/off.raw").peak, 0);
 }
 
+// Where the host has no audio device the speaker is silent and the terminal stays quiet: the sound
+// library's search for a card prints nothing.
+TEST_F(WindowTest, WithoutASoundCardNothingIsPrinted) {
+  bool alsa = false;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) alsa = alsa || std::string(SDL_GetAudioDriver(i)) == "alsa";
+  if (!alsa) GTEST_SKIP() << "SDL has no ALSA driver";
+  program = Start("until parent\nkey s\nuntil touche 115\n",
+                  {{"APIVOL_SOUND", "1"}, {"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "NoSuchCard"}});
+  const Window w = WaitForWindow();
+  ASSERT_NE(w, 0u) << harness::ReadFile(program.outDir + "/stderr.txt");
+  ASSERT_TRUE(WaitUntil([&] { return program.HasEvent("winprobe", "nosound"); }, 8000ms));
+  SendClose(w);
+  ASSERT_TRUE(WaitUntil([&] { return program.Ended(); }, 3000ms));
+  EXPECT_EQ(program.ExitCode(), 0);
+  EXPECT_EQ(harness::ReadFile(program.outDir + "/stderr.txt"), "");
+}
+
 TEST_F(WindowTest, ChildRunsInTheSameWindowAndClosingEndsTheWholeChain) {
   const bool audio = DiskAudioAvailable();
   const std::string sound = harness::TempDir("window-audio") + "/chain.raw";

@@ -2,8 +2,9 @@
 //
 // The audio callback reads the frequency from the shared machine, so a child's Sound is heard through
 // the device of the program that owns the window. No audio device, or the speaker muted by the
-// settings: silence, and everything else runs unchanged.
+// settings: silence, and everything else runs unchanged, without a word on the terminal.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -34,10 +35,25 @@ void Fill(void*, Uint8* stream, int len) {
     if (phase >= 1) phase -= 1;
   }
 }
+// ALSA prints each step of a failed device search on the terminal (eight lines where there is no sound
+// card). Its error handler is set to one that says nothing, in the library SDL loads, before SDL
+// looks for a device; the library stays loaded so that the handler holds when SDL loads it again.
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+void SilenceAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(Quiet);
+}
 }  // namespace
 
 void OpenSpeaker() {
   if (!M().settings.soundOn) return;
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = Rate;
