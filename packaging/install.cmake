@@ -1,9 +1,10 @@
 # The installation of the package on a Linux machine, cmake --install BUILD --prefix PREFIX:
 #
 #   PREFIX/lib/apivol/                       the programs and their data, as in APIVO/, with the
-#                                            teacher's tools verifier_exercice and convertir_exercice
+#                                            teacher's tools verifier_exercice, convertir_exercice,
+#                                            bilan_classe and mots_acces
 #   PREFIX/bin/apivol                        the launcher: the first run's adaptation, then APIVOL
-#   PREFIX/bin/verifier_exercice, convertir_exercice   links to the teacher's tools
+#   PREFIX/bin/verifier_exercice, convertir_exercice, bilan_classe   links to the teacher's tools
 #   PREFIX/share/applications/apivol.desktop the entry of the desktop menu
 #   PREFIX/share/icons/hicolor/SIZE/apps/apivol.png   the icon, drawn from the package's bee glyph
 #   PREFIX/share/doc/apivol/README.md        with its pictures, docs/
@@ -47,7 +48,7 @@ install(DIRECTORY ${APIVO_DIR}/ DESTINATION lib/apivol USE_SOURCE_PERMISSIONS
 
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/apivol.sh DESTINATION bin RENAME apivol)
 # The teacher's exercise tools on the command path too, as links to the ones beside the programs.
-foreach(tool verifier_exercice convertir_exercice)
+foreach(tool verifier_exercice convertir_exercice bilan_classe)
   install(CODE "
     set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${tool}\")
     message(STATUS \"Installing: \${link}\")

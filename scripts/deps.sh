@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the system packages that the build and the tests need, when they are missing.
+# Installs the system packages that the build and the tests need, when they are missing (chromium
+# draws the teacher's report page for its test).
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libpng-dev zlib1g-dev libsdl2-dev
           console-setup-linux fonts-pc fonts-pc-extra libfreetype-dev xvfb xauth clang
-          libclang-rt-14-dev libsodium-dev)
+          libclang-rt-14-dev libsodium-dev chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -76,7 +76,7 @@ TEST(Install, PutsProgramsDataLauncherMenuEntryAndIconWhereALinuxUserExpectsThem
   ASSERT_FALSE(prefix.empty());
   const std::string lib = prefix + "/lib/apivol";
   for (const char* program : {"APIVOL", "sociale", "tutorat3", "adapte", "verifier_exercice", "convertir_exercice",
-                              "mots_acces"})
+                              "bilan_classe", "mots_acces"})
     EXPECT_EQ(access((lib + "/" + program).c_str(), X_OK), 0) << program;
   // The data as the build made it; nothing that a run writes.
   for (const auto& e : fs::directory_iterator(harness::PackageProgram("")))
@@ -87,7 +87,7 @@ TEST(Install, PutsProgramsDataLauncherMenuEntryAndIconWhereALinuxUserExpectsThem
       EXPECT_EQ(fs::exists(lib + "/" + name), !written) << name;
     }
   for (const char* name : {"exercise_check", "exercise_convert"}) EXPECT_FALSE(fs::exists(lib + "/" + name));
-  for (const char* command : {"apivol", "verifier_exercice", "convertir_exercice"})
+  for (const char* command : {"apivol", "verifier_exercice", "convertir_exercice", "bilan_classe"})
     EXPECT_EQ(access((prefix + "/bin/" + command).c_str(), X_OK), 0) << command;
 
   const std::string entry = harness::ReadFile(prefix + "/share/applications/apivol.desktop");
