@@ -33,14 +33,9 @@ void ShadeGap(const GapLine& g) {
 
 }  // namespace
 
-void DrawHalfKmLabel(int index, int x, int y, bool wholeBeforeHalf) {
-  const int whole = index / 2;
-  if (index % 2 == 0) {
-    OutTextXY(x - 2, y, RightAligned2(whole));
-    return;
-  }
-  if (wholeBeforeHalf) OutTextXY(x - 10, y, std::to_string(whole));
-  OutTextXY(x - 2, y, ".5");
+void DrawHalfKmLabel(int index, int x, int y) {
+  const std::string text = std::to_string(index / 2) + (index % 2 == 0 ? "" : ",5");
+  OutTextXY(x - 4 * static_cast<int>(text.size()), y, text);
 }
 
 void DrawGraph() {
@@ -65,9 +60,9 @@ void DrawGraph() {
     SetLineStyle(SolidLn, 0, NormWidth);
     SetColor(ClrWhite);
     Line(x, y0, x, y0 - 3);
-    // Half a kilometre is 25 pixels here: "0.5" would run into the " 0" before it, so the halves are
-    // written ".5", and not at all where even that leaves no room (CGA).
-    if (label % 2 == 0 || half >= 3 * 8) DrawHalfKmLabel(label, x, y0 + 4, false);
+    // Under their ticks: "0,5" between the whole kilometres where half a kilometre leaves room for it
+    // and a gap, only the whole kilometres where it does not (CGA).
+    if (label % 2 == 0 || half >= HalfLabelRoom) DrawHalfKmLabel(label, x, y0 + 4);
     ++label;
   }
   DrawTextBox(static_cast<int>(Round((2 * ppk + x0) / XScale)), static_cast<int>(Round((y0 + 15) / YScale)),

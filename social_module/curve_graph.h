@@ -20,9 +20,11 @@ extern CurveScreenState Curve;
 constexpr int MaxUserPoints = 50;
 extern GraphPoint UserPoints[MaxUserPoints];
 
-// Label number `index` (0-based) of a half-kilometre scale at screen x, y: " 0", "0.5", " 1", "1.5",
-// ..., or with the halves written ".5" alone where the labels stand too close for the whole number.
-void DrawHalfKmLabel(int index, int x, int y, bool wholeBeforeHalf);
+// Label number `index` (0-based) of a half-kilometre scale, centred on screen x, at y: "0", "0,5",
+// "1", "1,5", ... Halves are written only where the ticks stand at least as far apart as "0,5" is wide:
+// the gap to the whole numbers is then at least their half width and a pixel.
+constexpr int HalfLabelRoom = 3 * 8;
+void DrawHalfKmLabel(int index, int x, int y);
 // The axes, grid, labels and titles of the graph; then the design values the pointer uses.
 void DrawGraph();
 // True when design point (x, y) falls on one of the first `count` points, which is then erased from

@@ -50,16 +50,14 @@ void DrawRuler() {
     else if (d % 40 == 0) Line(x, y, x, y - 3);
     else if (d % 8 == 0) Line(x, y, x, y - 1);
     if (d % 40 == 0) {
-      // On CGA's 320 columns half a kilometre is 20 pixels: a ".5" there would stand next to the whole
-      // number before it and "0 .5" read as 0.5 under the 0 km mark. Only the whole kilometres are
-      // written there.
-      if (GraphDriver != CGA || label % 2 == 0) DrawHalfKmLabel(label, x, y + 6, true);
+      // On CGA's 320 columns half a kilometre is 20 pixels: only the whole kilometres are written.
+      if (label % 2 == 0 || ScaleX(40) >= HalfLabelRoom) DrawHalfKmLabel(label, x, y + 6);
       ++label;
       last = x;
     }
   }
   // The unit after the last label, not over it.
-  OutTextXY(last + 14, y + 6, " Km");
+  OutTextXY(last + 4, y + 6, " Km");
 }
 
 // The dance for the flower on the ruler: the round dance below 0.2 km, else the waggle dance straight

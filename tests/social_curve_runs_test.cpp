@@ -170,8 +170,39 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
   EXPECT_TRUE(ranFillIn);
 }
 
+// The kilometre labels of the ruler and of the graph's distance axis, as written: the halves as "0,5",
+// "1,5", ... where half a kilometre leaves room for them (EGA: 40 and 25 pixels), the whole kilometres
+// alone where it does not (CGA: 20 and 12); never ".5"; a gap of a character at least between labels.
+TEST(DistanceCurve, TheKilometresAreLabelledWithTheirValueAndTheLabelsStandApart) {
+  struct Scale {
+    const char* display;
+    int rulerY, graphY;  // the rows of the labels
+    bool halves;
+  };
+  for (const Scale& c : {Scale{"vga", 51, 303, true}, Scale{"cga", 32, 175, false}}) {
+    const auto run = RunSociale({.script = ToRuler + "end\n", .display = c.display});
+    std::vector<std::string> expected;
+    for (int i = 0; i <= 12; ++i)
+      if (c.halves || i % 2 == 0) expected.push_back(std::to_string(i / 2) + (i % 2 ? ",5" : ""));
+    const int title = FindLine(run, "text", "FAIRE VARIER");
+    const int keys = FindLine(run, "text", "Les fl", title);
+    for (const int row : {c.rulerY, c.graphY}) {
+      std::vector<TextLine> labels;
+      for (const TextLine& l : TextsBetween(run, title, keys))
+        if (l.y == row && l.text != " Km") labels.push_back(l);
+      std::vector<std::string> texts;
+      for (const TextLine& l : labels) texts.push_back(l.text);
+      EXPECT_EQ(texts, expected) << c.display << " row " << row;
+      for (size_t i = 1; i < labels.size(); ++i)
+        EXPECT_GE(labels[i].x - (labels[i - 1].x + labels[i - 1].w), 8)
+            << c.display << " \"" << labels[i - 1].text << "\" and \"" << labels[i].text << "\"";
+    }
+    EXPECT_FALSE(run.Shows(".5")) << c.display;
+  }
+}
+
 // On CGA's 320 x 200 screen: the ruler's keys stand over the comb picture, clear of the graph and of its
-// labels; the ruler names the whole kilometres only; the small hive stands on the ruler beside the flower, not over the title; the labels of the
+// labels; the small hive stands on the ruler beside the flower, not over the title; the labels of the
 // turns from 10 on, which reach over the picture's edge, keep a ground of their own; the reading's
 // question leaves them whole.
 TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStandApart) {
@@ -193,11 +224,6 @@ TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStan
     EXPECT_EQ(CoveredLetter(ruler, l), -1) << "\"" << l.text << "\" at " << l.x << "," << l.y;
   for (const TextLine& l : TextsBetween(run, keys, keysEnd + 1)) EXPECT_LE(l.x + l.w, 128) << l.text;
 
-  // The ruler's labels (y 32): the whole kilometres alone, no ".5" beside them to read as 0.5.
-  std::vector<std::string> rulerLabels;
-  for (const TextLine& l : TextsBetween(run, title, keys))
-    if (l.y == 32) rulerLabels.push_back(l.text);
-  EXPECT_EQ(rulerLabels, (std::vector<std::string>{" 0", " 1", " 2", " 3", " 4", " 5", " 6", " Km"}));
   // The dotted grid in the graph's inside (right of the labels, above the axis), drawn in the ink:
   // blue is the background here.
   EXPECT_GE(CountColour(ruler, White, 160, 60, 300, 160) + CountColour(ruler, 0x55FFFF, 160, 60, 300, 160), 100);
