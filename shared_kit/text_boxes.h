@@ -7,3 +7,9 @@
 // optional white shadow; a text holding '(' rebuilds HotZones.
 void DrawTextBox(int x, int y, std::string_view text, uint8_t textClr, uint8_t fillClr, uint8_t frameClr,
                  bool shadow, bool centred);
+
+// The screen pixels such a box covers, its shadow included (inclusive corners).
+struct BoxArea {
+  int x1, y1, x2, y2;
+};
+BoxArea TextBoxArea(int x, int y, std::string_view text, bool shadow, bool centred);

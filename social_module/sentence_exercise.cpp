@@ -198,8 +198,8 @@ uint8_t Correct(Sentence& s) {
   }
 }
 
-// The flower of "Indiquer une position", between 50 and 150 pixels from the hive, and its place as
-// the pupil is to state it.
+// The flower of "Indiquer une position", between 50 and 150 pixels from the hive and off the plan's
+// labels, and its place as the pupil is to state it.
 void PlaceFlower(Sentence& s) {
   DanceState.TerrainRadius = static_cast<int16_t>(ScaleX(172));
   const int range = DanceState.TerrainRadius - 15;
@@ -212,7 +212,8 @@ void PlaceFlower(Sentence& s) {
     s.flowerX = HiveX + dx;
     s.flowerY = HiveY + dy;
     LocateFromHive(s.flowerX, s.flowerY, angle, distance);
-  } while (!(50 < distance && distance < 150));
+  } while (!(50 < distance && distance < 150) ||
+           OnPlanLabel(s.flowerX - 4, s.flowerY - 4, s.flowerX + 4, s.flowerY + 4));
   s.place = PlaceOfFlower(dx, dy, angle, distance);
   PutImage(s.flowerX - 4, s.flowerY - 4, Glyphs[s.at.flower], OrPut);
   s.demoValues[0] = FormatDecimal(static_cast<int>(s.place.value[Abscissa]));

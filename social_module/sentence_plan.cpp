@@ -19,14 +19,29 @@ namespace {
 constexpr int RingPixels = 13, Rings = 12;
 constexpr int CgaScaleLabelX = 165, CgaScaleLabelY = 44;  // screen pixels
 
+// The labels as last drawn, kept so that the flower is placed off them.
+constexpr int PlanLabelCount = 3;
+BoxArea PlanLabels[PlanLabelCount] = {};
+int LabelsDrawn = 0;
+
 // A labelled box at a screen position, which DrawTextBox takes in design coordinates.
 void LabelAt(int x, int y, std::string_view text, uint8_t textClr, uint8_t fillClr, uint8_t frameClr, bool shadow) {
-  DrawTextBox(static_cast<int>(Round(x / XScale)), static_cast<int>(Round(y / YScale)), text, textClr, fillClr,
-              frameClr, shadow, false);
+  const int dx = static_cast<int>(Round(x / XScale)), dy = static_cast<int>(Round(y / YScale));
+  DrawTextBox(dx, dy, text, textClr, fillClr, frameClr, shadow, false);
+  if (LabelsDrawn < PlanLabelCount) PlanLabels[LabelsDrawn++] = TextBoxArea(dx, dy, text, shadow, false);
 }
 }  // namespace
 
+bool OnPlanLabel(int x1, int y1, int x2, int y2) {
+  for (int i = 0; i < LabelsDrawn; ++i) {
+    const BoxArea& b = PlanLabels[i];
+    if (x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2) return true;
+  }
+  return false;
+}
+
 void DrawPlan() {
+  LabelsDrawn = 0;
   for (int i = 1; i <= Rings; ++i) {
     SetColor(i % 5 == 0 ? ClrWhite : ClrYellow);
     Ellipse(HiveX, HiveY, 0, 360, RingPixels * i, static_cast<int>(Round(RingPixels * i * Aspect)));

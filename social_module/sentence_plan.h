@@ -5,6 +5,8 @@
 // Twelve rings round the hive, one a kilometre (every fifth in white), the East-West and North-South
 // axes, the hive, and the labels "Nord", "Est" and "Gradué en km".
 void DrawPlan();
+// True when the screen area x1..x2, y1..y2 touches one of the plan's labels.
+bool OnPlanLabel(int x1, int y1, int x2, int y2);
 // Blinks `text` four times at the verdict place (design x, y), then puts back what was under it; with
 // waitKey the fourth showing stays until a key or a click.
 void FlashMessage(std::string_view text, bool waitKey, int x, int y);

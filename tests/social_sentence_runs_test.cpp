@@ -109,6 +109,27 @@ int WrittenInSentence(const harness::Run& run, const std::string& text, int befo
   return n;
 }
 
+// Wherever the flower falls (seed 7 once put it on "Nord"), it stands whole off the plan's labels: the
+// mark is found in its own colour, clear of the boxes of "Nord", "Est" and "Gradué en km".
+TEST(PositionSentence, TheFlowerIsNeverPlacedOnALabelOfThePlan) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    const auto run = RunSociale({.script = ToPosition + "snap plan\nend\n", .env = {{"APIVOL_SEED", std::to_string(seed)}}});
+    const Spot f = FindFlowerMark(run.Snap("plan"), 290, 40, 635, 305);
+    ASSERT_GE(f.x, 0) << "seed " << seed;
+    for (const char* label : {"Nord", "Est", "Gradué en km"}) {
+      const int at = FindLine(run, "text", label);
+      ASSERT_GE(at, 0) << label;
+      const std::vector<std::string> t = harness::SplitTabs(run.trace[at]);
+      int chars = 0;  // UTF-8 in the trace: one character a byte that does not continue one
+      for (const char* c = label; *c; ++c) chars += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+      const int x = std::stoi(t[3]), y = std::stoi(t[4]), w = 8 * chars;
+      // The box: 3 pixels round the text, its shadow 3 more to the right and 2 below.
+      const bool apart = f.x + 4 < x - 3 || x + w + 6 < f.x - 4 || f.y + 4 < y - 3 || y + 12 < f.y - 4;
+      EXPECT_TRUE(apart) << "seed " << seed << ": the flower at " << f.x << "," << f.y << " on \"" << label << "\"";
+    }
+  }
+}
+
 TEST(PositionSentence, CoordinatesFirstThenAnAngleAndADistanceWithTheDemonstrationAfterTwoWrongOnes) {
   const Place p = TheFlower();
   Menu m{.modify = 16};
