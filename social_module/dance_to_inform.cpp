@@ -47,8 +47,16 @@ const PanelText& QuestionText() {
   return t;
 }
 
-// A flower at random on the terrain, more than 50 pixels from the hive.
+// Where the counter stands (design coordinates): between the chart and the terrain, or on CGA, where
+// the chart reaches the terrain, in the terrain's top left corner.
+struct ScorePlace {
+  int x, y;
+};
+ScorePlace ScoreAt() { return Cga() ? ScorePlace{287, 43} : ScorePlace{180, 28}; }
+
+// A flower at random on the terrain, more than 50 pixels from the hive, and off the counter.
 void ChooseFlower(int& fx, int& fy) {
+  const BoxArea score = ScoreArea(ScoreAt().x, ScoreAt().y);
   int angle = 0, distance = 0;
   do {
     const int range = DanceState.TerrainRadius - 15;
@@ -59,7 +67,7 @@ void ChooseFlower(int& fx, int& fy) {
     fx = HiveX + dx;
     fy = HiveY + dy;
     LocateFromHive(fx, fy, angle, distance);
-  } while (distance <= 50);
+  } while (distance <= 50 || (fx + 4 >= score.x1 && fx - 4 <= score.x2 && fy + 4 >= score.y1 && fy - 4 <= score.y2));
 }
 
 // The cells of the chart in design coordinates: the first one's corner and their size. On CGA the
@@ -86,9 +94,9 @@ int AskTheDance(uint8_t s, int& px, int& py) {
     const int row = static_cast<int>(Trunc((py - g.top) / static_cast<double>(g.height)));
     if (SameOrNeighbour(ChartRecording(row, column), s)) {
       tries += 100;
-      ShowScore(180, 28, true);
+      ShowScore(ScoreAt().x, ScoreAt().y, true);
     } else {
-      ShowScore(180, 28, false);
+      ShowScore(ScoreAt().x, ScoreAt().y, false);
       tries += 1;
     }
   } while (tries <= 1 && LastKey != KeyEsc);

@@ -410,8 +410,8 @@ namespace {
 
 class SocialDanceOnDisplay : public ::testing::TestWithParam<std::string> {};
 
-// On the reduced displays: a chart answer with its counter (on CGA, the labels in a panel of their
-// own and the counters beside it), the way out, and a dance for a placed flower.
+// On the reduced displays: a chart answer with its counter (on CGA both counters labelled once the
+// blinking is over), the way out, and a dance for a placed flower.
 TEST_P(SocialDanceOnDisplay, TheExercisesRunWithTheDisplaysOwnPictures) {
   const std::string display = GetParam();
   const harness::Run run = RunSociale(
@@ -424,9 +424,25 @@ TEST_P(SocialDanceOnDisplay, TheExercisesRunWithTheDisplaysOwnPictures) {
        .config = Plain,
        .display = display});
   EXPECT_EQ(run.exitCode, 0) << run.stderrText;
-  EXPECT_EQ(Count(run, "Succès:1") + Count(run, "Echecs:1"), 10u) << "one answer, blinked";
-  if (display == "cga") {
-    EXPECT_EQ(Count(run, "Succès") + Count(run, "Echecs"), 2u) << "the labels' panel";
+  // One answer, blinked five times; on CGA both counters then stand written again with their labels.
+  const bool cga = display == "cga";
+  EXPECT_EQ(Count(run, "Succès:1") + Count(run, "Echecs:1"), cga ? 11u : 10u);
+  if (cga) {
+    const harness::Run::Picture score = run.Snap("score");
+    for (const char* label : {"Succès:", "Echecs:"}) {
+      std::vector<std::string> last;
+      for (const auto& t : run.Events("text"))
+        if (t.size() >= 4 && t[3].rfind(label, 0) == 0) last = t;
+      ASSERT_FALSE(last.empty()) << label;
+      // Every character of it has ink in the picture taken after the blink.
+      const int x = std::stoi(last[0]), y = std::stoi(last[1]);
+      for (int c = 0; c < 7; ++c) {
+        int ink = 0;
+        for (int row = y; row < y + 8; ++row)
+          for (int col = x + 8 * c; col < x + 8 * c + 8; ++col) ink += score.At(col, row) != 0;
+        EXPECT_GT(ink, 3) << label << " character " << c;
+      }
+    }
   }
   for (const char* name : {"score", "dance"})
     socialetest::WritePng(socialetest::SnapshotPath(display + "_" + name), run.Snap(name));
