@@ -47,6 +47,11 @@ install(DIRECTORY ${APIVO_DIR}/ DESTINATION lib/apivol USE_SOURCE_PERMISSIONS
   PATTERN "LPT1.PRN*" EXCLUDE)
 
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/apivol.sh DESTINATION bin RENAME apivol)
+# The access words of the hidden options are the package's own until the teacher chooses others.
+install(CODE "
+  set(lib \"\${CMAKE_INSTALL_PREFIX}/lib/apivol\")
+  message(STATUS \"Les mots d'accès des options cachées d'adapte sont ceux de la distribution : choisissez-les avec \${lib}/mots_acces \${lib}/ACCES.DAT\")
+")
 # The teacher's exercise tools on the command path too, as links to the ones beside the programs.
 foreach(tool verifier_exercice convertir_exercice bilan_classe)
   install(CODE "

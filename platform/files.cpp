@@ -228,7 +228,8 @@ void Assign(DosFile& f, std::string_view dosName) {
   f.printer = IsPrinterName(dosName);
 }
 
-void Reset(DosFile& f, uint16_t recSize) {
+namespace {
+void Open(DosFile& f, uint16_t recSize, bool userCopy) {
   if (!BeginOpen(f, recSize)) return;
   const int access = FileMode & 3;
   const bool write = access != 0;
@@ -237,7 +238,7 @@ void Reset(DosFile& f, uint16_t recSize) {
     TraceOpen(f, write, 0);
     return;
   }
-  const std::string host = userdir::ForReading(HostPath(f.name));
+  const std::string host = userCopy ? userdir::ForReading(HostPath(f.name)) : HostPath(f.name);
   int code = 0;
   int fd = -1;
   if (host.empty()) {
@@ -263,6 +264,10 @@ void Reset(DosFile& f, uint16_t recSize) {
   f.writing = false;
   f.hostPath = host;
 }
+}  // namespace
+
+void Reset(DosFile& f, uint16_t recSize) { Open(f, recSize, true); }
+void ResetInstalled(DosFile& f, uint16_t recSize) { Open(f, recSize, false); }
 
 void Rewrite(DosFile& f, uint16_t recSize) {
   if (!BeginOpen(f, recSize)) return;

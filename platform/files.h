@@ -32,6 +32,9 @@ struct DosFile {
 
 void Assign(DosFile& f, std::string_view dosName);
 void Reset(DosFile& f, uint16_t recSize = 128);    // open an existing file (FileMode)
+// Reset of a file that only the installation may provide: the file itself, never an account's copy
+// of it in the user directory.
+void ResetInstalled(DosFile& f, uint16_t recSize = 128);
 // Create or empty a file. The new contents are written to a hidden file beside it; Close (or the end
 // of the program, for a file left open) syncs it and renames it over the old file, so that the old
 // file stays whole until then, even if the program is killed. A file whose writing failed is dropped.

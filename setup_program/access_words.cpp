@@ -3,6 +3,7 @@
 
 #include <sodium.h>
 
+#include "dos.h"
 #include "files.h"
 
 std::string ScrambleWord(std::string_view line) {
@@ -16,15 +17,18 @@ std::string ScrambleWord(std::string_view line) {
   return s;
 }
 
-AccessWords LoadAccessWords(std::string_view dataPath) {
+AccessWords LoadAccessWords() {
   AccessWords w;
   const bool checks = IOChecks();
   const uint8_t mode = FileMode;
   SetIOChecks(false);
   FileMode = 0;
   DosFile f;
-  Assign(f, std::string(dataPath) + std::string(AccessFileName));
-  Reset(f, 1);
+  // Beside the program itself, whatever the data directory given: a pupil's own file, in his user
+  // directory or beside a copy of the data, opens nothing.
+  const std::string self = ParamStr(0);
+  Assign(f, self.substr(0, self.rfind('\\') + 1) + std::string(AccessFileName));
+  ResetInstalled(f, 1);
   if (IOResult() == 0) {
     char buf[512];
     uint32_t got = 0;
@@ -33,14 +37,15 @@ AccessWords LoadAccessWords(std::string_view dataPath) {
     Close(f);
     IOResult();
     std::string text(buf, got);
-    std::string lines[2];
+    std::string lines[3];
     int n = 0;
     for (char c : text) {
-      if (c == '\n') { if (++n == 2) break; continue; }
+      if (c == '\n') { if (++n == 3) break; continue; }
       if (c != '\r') lines[n] += c;
     }
     w.firstHash = lines[0];
     w.secondHash = lines[1];
+    w.defaults = lines[2] == DefaultsMark;
     w.present = sodium_init() >= 0 && !w.firstHash.empty() && !w.secondHash.empty();
   }
   FileMode = mode;

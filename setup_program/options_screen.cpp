@@ -85,9 +85,10 @@ void AskQuestions() {
 }  // namespace
 
 void OptionsScreen() {
-  const AccessWords words = LoadAccessWords(DataPath.view());
+  const AccessWords words = LoadAccessWords();
   TextColor(15);
   bool hidden = false;
+  bool toldDefaults = false;
   bool again = true;
   std::string input;
   do {
@@ -106,6 +107,12 @@ void OptionsScreen() {
     WriteLn("<ENTREE> pour poursuivre SVP "_cp);
     TextBackground(0);
     TextColor(15);
+    if (words.defaults && !toldDefaults) {
+      // For the teacher, on the first showing only.
+      GotoXY(1, 5);
+      Write("Mots d'accès par défaut : à changer avec mots_acces (voir le README)."_cp);
+      toldDefaults = true;
+    }
     // Lines of other lengths than the two access words are read again at the same place; a word
     // that is not right empties the line, so that it is never tested twice without reading.
     again = true;

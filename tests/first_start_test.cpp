@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,7 +72,12 @@ TEST(FirstStart, ANewInstallationsBeesAreUntrainedUntilTheyAreTrained) {
                                            "until QUITTER L'EXPERIENCE\nend\n");
   EXPECT_EQ(run.exitCode, 124) << run.stderrText;
   EXPECT_EQ(Programs(run), (std::vector<std::string>{"adapte", "sociale", "adapte", "APIVOL"}));
-  EXPECT_NE(run.stderrText.find("apivol : première utilisation sur ce compte"), std::string::npos) << run.stderrText;
+  // First the teacher's notice of the installation's words, then why the adaptation runs.
+  EXPECT_EQ(run.stderrText.rfind("apivol : les mots d'accès des options cachées sont ceux de la distribution : "
+                                 "choisissez-en d'autres avec " + dir + "/mots_acces " + dir + "/ACCES.DAT\n"
+                                 "apivol : première utilisation sur ce compte", 0),
+            0u)
+      << run.stderrText;
   // The three options off, as the options screen shows them.
   EXPECT_EQ(harness::ReadFile(dir + "/par_ab.dat").substr(6, 3), "NNN");
   EXPECT_EQ(FlightsOfApivol(run), (std::vector<std::string>{"R7.bin"}));
@@ -217,9 +223,12 @@ TEST(FirstStart, WithNoPlaceToWriteTheLauncherSaysWhereItLookedAndStartsNothing)
   const harness::Run run = harness::RunHeadless(o);
   chmod(dir.c_str(), 0755);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.stderrText, "apivol : impossible d'enregistrer l'adaptation à l'écran : ni " + dir + " ni " + home +
-                                "/.local/share/apivol ne peuvent être écrits (APIVOL_USERDIR choisit un autre "
-                                "répertoire)\n");
+  // After the notice of the default words, one line.
+  const std::string said = "apivol : impossible d'enregistrer l'adaptation à l'écran : ni " + dir + " ni " + home +
+                           "/.local/share/apivol ne peuvent être écrits (APIVOL_USERDIR choisit un autre répertoire)\n";
+  ASSERT_GE(run.stderrText.size(), said.size());
+  EXPECT_EQ(run.stderrText.substr(run.stderrText.size() - said.size()), said) << run.stderrText;
+  EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 2) << run.stderrText;
   EXPECT_TRUE(run.trace.empty()) << "a program started";
 }
 

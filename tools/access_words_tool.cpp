@@ -2,9 +2,13 @@
 // each word only a salted slow hash (Argon2id) of the word as adapte compares it: the first word
 // upper-cased, the second upper-cased and then scrambled. No word can be read back from the file.
 //
-//   mots_acces MOTS.txt ACCES.DAT   the words from a text file (the build's default words)
-//   mots_acces ACCES.DAT            asks for the two words on the terminal (a teacher's own)
+//   mots_acces [--par-defaut] MOTS.txt ACCES.DAT   the words from a text file; --par-defaut marks
+//                                                  them as the package's default words (the build's)
+//   mots_acces ACCES.DAT            asks for the two words on the terminal, each twice and without
+//                                   showing them (a teacher's own)
 #include <sodium.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -49,9 +53,11 @@ bool Valid(const std::string& first, const std::string& second, std::string& why
   return false;
 }
 
-int Write(const std::string& first, const std::string& second, const std::string& out) {
+int Write(const std::string& first, const std::string& second, const std::string& out, bool defaults) {
   std::ofstream f(out, std::ios::binary | std::ios::trunc);
   f << Hash(AsCompared(first)) << "\r\n" << Hash(Scrambled(AsCompared(second))) << "\r\n";
+  // The mark that adapte and the launcher read to tell the teacher the words are still the package's.
+  if (defaults) f << "DEFAUT\r\n";
   f.close();
   if (!f) {
     std::cerr << "mots_acces : impossible d'écrire " << out << "\n";
@@ -60,11 +66,40 @@ int Write(const std::string& first, const std::string& second, const std::string
   return 0;
 }
 
+// One line of the terminal, the typing not shown when it is a terminal (as passwd reads).
+std::string ReadHidden(const char* prompt) {
+  std::cout << prompt << std::flush;
+  termios old {};
+  const bool terminal = isatty(0) && tcgetattr(0, &old) == 0;
+  if (terminal) {
+    termios quiet = old;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    quiet.c_lflag |= ECHONL;
+    tcsetattr(0, TCSAFLUSH, &quiet);
+  }
+  std::string line;
+  if (!std::getline(std::cin, line)) line.clear();
+  if (terminal) tcsetattr(0, TCSAFLUSH, &old);
+  while (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// A word typed twice; false when the two differ.
+bool AskTwice(const char* prompt, std::string& word) {
+  word = ReadHidden(prompt);
+  return ReadHidden("  le même, une seconde fois : ") == word;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (sodium_init() < 0 || (argc != 2 && argc != 3)) {
-    std::cerr << "usage : mots_acces [MOTS.txt] ACCES.DAT\n";
+  const bool defaults = argc > 1 && std::string(argv[1]) == "--par-defaut";
+  if (defaults) {
+    --argc;
+    ++argv;
+  }
+  if (sodium_init() < 0 || (argc != 2 && argc != 3) || (defaults && argc != 3)) {
+    std::cerr << "usage : mots_acces [--par-defaut MOTS.txt | MOTS.txt] ACCES.DAT\n";
     return 2;
   }
   std::string first, second, why;
@@ -81,18 +116,18 @@ int main(int argc, char** argv) {
       else source::Fail(argv[1], line, "deux mots seulement");
     }
     if (!Valid(first, AsCompared(second), why)) source::Fail(argv[1], line, why);
-    return Write(first, second, argv[2]);
+    return Write(first, second, argv[2], defaults);
   }
-  std::cout << "Nouveaux mots d'accès des options cachées d'adapte (ils ne seront pas affichés ensuite).\n"
-            << "Premier mot : " << std::flush;
-  std::getline(std::cin, first);
-  std::cout << "Second mot (14 caractères) : " << std::flush;
-  std::getline(std::cin, second);
+  std::cout << "Nouveaux mots d'accès des options cachées d'adapte (ils ne s'affichent pas quand on les tape).\n";
+  if (!AskTwice("Premier mot : ", first) || !AskTwice("Second mot (14 caractères) : ", second)) {
+    std::cerr << "mots_acces : les deux saisies d'un mot diffèrent ; rien n'est changé\n";
+    return 1;
+  }
   if (!Valid(AsCompared(first), AsCompared(second), why)) {
     std::cerr << "mots_acces : " << why << " ; rien n'est changé\n";
     return 1;
   }
-  const int code = Write(first, second, argv[1]);
+  const int code = Write(first, second, argv[1], false);
   if (code == 0) std::cout << argv[1] << " est écrit.\n";
   return code;
 }
