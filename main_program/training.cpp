@@ -35,6 +35,11 @@ PanelText WordMenu = MakePanelText({" CHOIX", " je mets", " j'enlève"_cp, " le 
 Sentence Words;
 uint8_t TrainingStage = 0;
 
+// The sentence rows, below the box from GetMaxY - 40 down to the key line: one every 10 pixels, 9 on
+// the 200 rows of CGA, where a long sentence takes three rows of its narrow screen.
+int RowPitch() { return GraphDriver == CGA ? 9 : 10; }
+bool RowAboveKeyLine(int y) { return y + 8 <= HintLineTop(); }
+
 void ClearSentence() {
   Words.Putting = 0;
   Words.Removing = 0;
@@ -43,7 +48,26 @@ void ClearSentence() {
   Words.n = 1;
   Words.letters = "";
   SetFillStyle(EmptyFill, ClrBlack);
-  Bar(Words.wordX[1], Words.wordY[1] - 1, GetMaxX() - 1, Words.wordY[1] + 16);
+  Bar(Words.wordX[1], Words.wordY[1] - 1, GetMaxX() - 1, HintLineTop() - 1);
+}
+
+// Where the next word, of `length` characters, goes: after the last one, or at the start of the
+// next row when the row is full.
+void PlaceNextWord(int length, int16_t& x, int16_t& y) {
+  x = Words.wordX[Words.n];
+  y = Words.wordY[Words.n];
+  if (x + 8 * length > GetMaxX() - 30) {
+    x = 5;
+    y = static_cast<int16_t>(y + RowPitch());
+  }
+}
+
+// A word that would need a row below the last one above the key line is refused, as a fifteenth
+// word is.
+bool WordFits(uint8_t choice) {
+  int16_t x = 0, y = 0;
+  PlaceNextWord(static_cast<int>(WordMenu.line[choice].size()), x, y);
+  return RowAboveKeyLine(y);
 }
 
 // The word menu is drawn once at the start, then only read again over what is on the screen.
@@ -97,10 +121,7 @@ void AddWord(uint8_t choice) {
   if (choice == WordRemove) Words.Removing = 1;
   const int k = Words.n;
   const int length = static_cast<int>(WordMenu.line[choice].size());
-  if (Words.wordX[k] + 8 * length > GetMaxX() - 30) {  // on to the next line
-    Words.wordX[k] = 5;
-    Words.wordY[k] = static_cast<int16_t>(Words.wordY[k] + 10);
-  }
+  PlaceNextWord(length, Words.wordX[k], Words.wordY[k]);
   Words.words[k] = choice;
   DrawWord(k, ClrWhite);
   Words.wordX[k + 1] = static_cast<int16_t>(Words.wordX[k] + 8 * length);
@@ -146,8 +167,9 @@ void RunTrainingSimulation() {
   uint8_t choice = 1;
   for (;;) {
     choice = RunPanel(WordMenu, WordMenuStyle(false, choice));
-    if (!WordRefused(Words, choice, LastKey)) AddWord(choice);
-    else if (choice == WordUndo && LastKey != KeyEsc) TakeBackWord();
+    if (!WordRefused(Words, choice, LastKey)) {
+      if (WordFits(choice)) AddWord(choice);
+    } else if (choice == WordUndo && LastKey != KeyEsc) TakeBackWord();
     else if (choice == WordRelease && LastKey != KeyEsc) Release();
     if ((LastKey == KeyEsc || choice == WordQuit) && AskConfirm(QuitConfirmText(), 100, 100)) break;
   }

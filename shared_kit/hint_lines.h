@@ -5,3 +5,6 @@
 void ShowChoiceHint();
 // " (touche)-suite    (ESC)-quitter  " (APIVOL).
 void ShowContinueHint();
+
+// The top row of the key-hint line's box: what stands above the foot of the screen ends above it.
+int HintLineTop();

@@ -124,6 +124,36 @@ TEST(Training, RefusedWordsTakenBackWordsAndAStepBackToTheFirstStage) {
   EXPECT_EQ(TextsOf(run, "cependant vous en bénéficiez.").size(), 1u);
 }
 
+// On the narrow screen of CGA a long sentence takes three rows, all above the key line: a word that
+// would need a fourth is refused, and the whole sentence is cleared once it has acted.
+TEST(Training, OnCgaALongSentenceKeepsAboveTheKeyLineAndIsClearedWhole) {
+  WordKeys k;
+  k({Put, Honey, Rose, Sugar, Rose, Honey, Sugar, Rose, Honey, Sugar, Rose, Honey,  // three full rows
+     Sugar, InBox,                                                                   // refused
+     Undo, Undo, InBox});
+  const harness::Run run = RunApivol({.script = ToTraining + k.script + "wait 3000\nsnap cleared\nend\n",
+                                      .config = {.driver = 1}, .env = {{"APIVOL_DISPLAY", "cga"}}});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  int hintTop = 0;  // the key line's box, 3 pixels above its text
+  for (const auto& t : run.Events("text"))
+    if (t[3].find("ENTREE)-Choix") != std::string::npos) hintTop = std::stoi(t[1]) - 3;
+  ASSERT_GT(hintTop, 0);
+  int words = 0, lowest = 0;
+  for (const auto& t : run.Events("text"))
+    if (std::stoi(t[1]) >= 159 && t[2] == "3") {  // the words, in white
+      ++words;
+      lowest = std::max(lowest, std::stoi(t[1]));
+    }
+  EXPECT_EQ(words, 13);  // twelve words, then "dans la boîte" in the place of the two taken back
+  EXPECT_LE(lowest + 8, hintTop) << "a sentence row runs into the key line";
+  const auto cleared = run.Snap("cleared");
+  ASSERT_EQ(cleared.width, 320);
+  int lit = 0;
+  for (int y = 158; y < hintTop; ++y)
+    for (int x = 0; x < 320; ++x) lit += cleared.At(x, y) != 0;
+  EXPECT_EQ(lit, 0) << "words left on the sentence rows";
+}
+
 // The box and the baits on each kind of display: honey outside, rose and sugar in the box; the honey
 // taken away again; a release whose show leaves the screen as it found it.
 struct Screen {
