@@ -1,7 +1,7 @@
 # The benchmark suite: every performance figure of the package beside its goal, in one run
 # (`cmake --build BUILD --target bench`, or bench/run.sh).
 add_executable(draw_bench ${CMAKE_CURRENT_SOURCE_DIR}/draw_bench.cpp)
-target_link_libraries(draw_bench PRIVATE machine)
+target_link_libraries(draw_bench PRIVATE machine_internals)
 add_executable(apivol_bench ${CMAKE_CURRENT_SOURCE_DIR}/apivol_bench.cpp)
 target_link_libraries(apivol_bench PRIVATE PNG::PNG)
 find_package(X11)

@@ -17,7 +17,7 @@
 #include "cp437.h"
 #include "private/machine_services.h"
 #include "private/printer.h"
-#include "user_dir.h"
+#include "private/user_dir.h"
 
 uint8_t FileMode = 2;
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "private/machine_services.h"
-#include "user_dir.h"
+#include "private/user_dir.h"
 
 #ifndef APIVOL_FONT8_DEFAULT
 #define APIVOL_FONT8_DEFAULT "/usr/share/consolefonts/Uni2-VGA8.psf.gz"

@@ -1,5 +1,5 @@
 // The user directory: the programs' own files of a read-only installation, one set per account.
-#include "user_dir.h"
+#include "private/user_dir.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
