@@ -76,3 +76,4 @@ install(CODE "
   file(WRITE \"\${desktop}\" \"\${entry}\")
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${desktop}\")
 ")
+include(${CMAKE_CURRENT_LIST_DIR}/deb.cmake)
