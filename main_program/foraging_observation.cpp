@@ -2,6 +2,7 @@
 #include "foraging_observation.h"
 
 #include <string>
+#include <string_view>
 
 #include "background_stack.h"
 #include "confirm.h"
@@ -44,12 +45,21 @@ void DrawGrass() {
   }
 }
 
-// The flights over the field, drawn first or not, until a key or a button stops them.
-void PlayForagers(bool withField) {
+// The flights over the field, until a key or a button stops them.
+void PlayForagers() {
   const FieldPlace f = ForagingField();
   SetFlightDelay(120.0);
-  PlayFlights({.pause = 15, .useDelay = true, .withField = withField, .x0 = f.x0, .y0 = f.y0, .fx = f.fx,
-               .fy = f.fy});
+  PlayFlights({.pause = 15, .useDelay = true, .x0 = f.x0, .y0 = f.y0, .fx = f.fx, .fy = f.fy});
+}
+
+// The field, then the key line over its foot: on the narrow screen of CGA the line is wider than the
+// field and would otherwise have the field's frame and lowest stems drawn through its words.
+void DrawFieldAndKeyLine(std::string_view keyLine) {
+  const FieldPlace f = ForagingField();
+  ParsePaths();
+  PreparePaths(f.x0, f.y0, f.fx, f.fy);
+  DrawField(f.x0, f.y0, f.fx, f.fy, false);
+  DrawTextBox(350, 325, keyLine, ClrYellow, ClrBlue, ClrWhite, false, true);
 }
 
 // An explanatory panel between two shows; any key takes it away (ESC leaves the pass).
@@ -66,11 +76,11 @@ void ExplainedShows(ForagingState& s) {
   if (LastKey == KeyEsc) return;
   Explain(s, {"Observez les va-et-vient", "de ces butineuses"});
   if (LastKey == KeyEsc) return;
-  PlayForagers(false);
+  PlayForagers();
   if (LastKey == KeyEsc) return;
   Explain(s, {"Par exemple", "repérez"_cp, "l'une d'entre elles "});
   if (LastKey == KeyEsc) return;
-  PlayForagers(false);
+  PlayForagers();
 }
 
 // A species other than the one of the free series, its flower shown beside the field.
@@ -101,8 +111,8 @@ void ObserveForaging() {
   NoSound();
   DrawGrass();
   while (true) {
-    DrawTextBox(350, 325, ContinueLine, ClrYellow, ClrBlue, ClrWhite, false, true);
-    PlayForagers(true);
+    DrawFieldAndKeyLine(ContinueLine);
+    PlayForagers();
     if (s.SeriesDone == 0) ExplainedShows(s);
     if (RunnerAtHome == 0) {
       if (s.SeriesDone == 1 && LastKey != KeyEsc) ProposeSpecies(s);

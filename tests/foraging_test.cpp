@@ -3,6 +3,7 @@
 // species and keeps to it, the questionnaire is taken and its replay brings the observation back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -346,5 +347,53 @@ INSTANTIATE_TEST_SUITE_P(Displays, ForagingTrip,
                                            Straight{"CgaByTheArrowKeys", foragingtest::Cga, false, 0},
                                            Straight{"HerculesByTheArrowKeys", foragingtest::Hercules, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The two rows of fill above and below the text of a key line's box (y, the text's row; length, its
+// characters) hold nothing but the fill: nothing of the field is drawn through the box.
+int StrayPixelsInKeyLine(const harness::Run::Picture& p, int x, int y, int length) {
+  const uint32_t fill = p.At(x - 2, y - 2);
+  int stray = 0;
+  for (int row : {y - 2, y - 1, y + 8, y + 9})
+    for (int px = x - 2; px <= x + 8 * length + 2; ++px) stray += p.At(px, row) != fill;
+  return stray;
+}
+
+// On every display, CGA's narrow one first: the key lines of the observation and of the exercise
+// stand clear of the field drawn under them, and a verdict panel leaves in view the hive it speaks of.
+TEST(ForagingScreens, KeyLinesStandClearOfTheFieldAndVerdictsLeaveTheHiveInView) {
+  for (const foragingtest::Display& d : {foragingtest::Cga, foragingtest::Ega, foragingtest::Hercules}) {
+    Pupil p(d);
+    std::string s = "key ENTER\nuntil FAITES VOTRE CHOIX\nkey ENTER\nuntil (touche)-suite\nwait 1500\nsnap observe\n"
+                    "key SPACE\n" + Answer("de ces butineuses") + "wait 500\nkey SPACE\n" +
+                    Answer("l'une d'entre elles ") + "wait 500\nkey SPACE\n" + Answer("pour butiner") +
+                    "wait 200\nsnap trip\n";
+    s += p.Flower(0, 2) + "until et recommencez! \nwait 100\nsnap far\nkey ENTER\nwait 200\nsnap after\nend\n";
+    const harness::Run run = RunModule(d, s);
+    const auto observe = run.Snap("observe"), trip = run.Snap("trip"), far = run.Snap("far"), after = run.Snap("after");
+    ASSERT_EQ(observe.width, d.maxX + 1) << d.name << run.stderrText;
+    ASSERT_EQ(far.width, d.maxX + 1) << d.name;
+    for (const auto& [snap, line] : {std::pair{&observe, "(touche)-suite    (ESC)-QUITTER"},
+                                     std::pair{&trip, ".ENTREE)-butinage (ESC)-QUITTER"}}) {
+      std::vector<std::string> shown;
+      for (const auto& t : run.Events("text"))
+        if (t[3].find(line) != std::string::npos) shown = t;
+      ASSERT_FALSE(shown.empty()) << d.name << " " << line;
+      EXPECT_EQ(StrayPixelsInKeyLine(*snap, std::stoi(shown[0]), std::stoi(shown[1]),
+                                     static_cast<int>(shown[3].size())), 0)
+          << d.name << ": the field drawn through " << line;
+    }
+    // The hive, as the field draws it, the same under the verdict as once the verdict is taken away.
+    const auto& f = p.field();
+    const int x0 = static_cast<int>(std::lround(80 * f.xs)), y0 = static_cast<int>(std::lround(40 * f.ys));
+    const int hx = static_cast<int>(std::lround(x0 + 6 * f.xs)), hy = static_cast<int>(std::lround(y0 + 150 * f.ys));
+    EXPECT_TRUE(run.Shows("Voyez la distance à la ruche")) << d.name;
+    EXPECT_EQ(apivoltest::Differences(after, hx - 6, hy - 11, far, hx - 6, hy - 11, 16, 16), 0)
+        << d.name << ": the verdict covers the hive";
+  }
+}
 
 }  // namespace
