@@ -139,6 +139,10 @@ void MakeDanceChart() {
   // The driver of the configuration about to be written (par_ab.dat is written after the pictures).
   std::vector<uint8_t> buffer(10000, 0);
   const uint32_t count = LoadBitmap(buffer);
+  // The chart is drawn on a clear ground: on the smaller screens the hive picture still standing
+  // reaches into its rectangle, and its lines would be saved with the dances.
+  SetFillStyle(EmptyFill, 0);
+  Bar(0, 0, 118, 119);
   DrawBitmap(buffer, count, ConfigRecord[3]);
   Bar(0, 0, 118, 9);
   Rectangle(0, 10, 115, 118);

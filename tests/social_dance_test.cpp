@@ -274,6 +274,36 @@ TEST(SocialDance, DanceToInformCountsAnswersGivesASecondChanceAndShowsTheDance) 
     socialetest::WritePng(socialetest::SnapshotPath(std::string("inform_") + name), run.Snap(name));
 }
 
+// The chart of "Danser pour informer" shows the sixteen dances alone: inside its frame the screen has
+// ink exactly where the chart's bitmap (enrond.bin, as adapte draws it) has a dot, and nowhere else, on
+// CGA too, where the hive picture stood in the chart's rectangle while adapte made it. Only the pointer,
+// an 8 x 8 glyph on a cell, differs.
+TEST(SocialDance, TheChartShowsTheDancesAloneWithoutTheHivesLines) {
+  struct Display {
+    const char* name;
+    int chartX;  // where the chart stands on the screen
+  };
+  for (const Display& d : {Display{"vga", 45}, Display{"cga", 12}}) {
+    const harness::Run run = RunSociale({.script = ToSocialMenu + Choose(5) + "until Indiquez la danse\nwait 300\nsnap chart\nend\n",
+                                         .config = Plain, .display = d.name});
+    const harness::Run::Picture p = run.Snap("chart");
+    ASSERT_GT(p.width, 0) << d.name;
+    const std::string bitmap = harness::ReadFile(socialetest::Installed(d.name).dir + "/enrond.bin");
+    // Dot (x, y) of adapte's screen: row y - 4 of the bitmap, bit 7 of byte x / 8 ... (rows of 40 bytes
+    // from offset 133).
+    auto dot = [&](int x, int y) {
+      const size_t at = 133 + 40 * static_cast<size_t>(y - 4) + (x + 7) / 8 - 1;
+      const int k = 8 * ((x + 7) / 8) - x;
+      return at < bitmap.size() && x >= 1 && (static_cast<uint8_t>(bitmap[at]) >> k & 1);
+    };
+    int differ = 0;
+    for (int y = 11; y <= 117; ++y)
+      for (int x = 1; x <= 114; ++x) differ += (p.At(d.chartX + x, 17 + y - 10) != 0) != dot(x, y);
+    EXPECT_LE(differ, 64) << d.name;
+    socialetest::WritePng(socialetest::SnapshotPath(std::string("inform_chart_") + d.name), p);
+  }
+}
+
 // On CGA (and Hercules) every flower colour is the background's: the mark of a trial missed twice is
 // drawn in the ink all the same, its number and its thick dotted circle in sight on the terrain.
 TEST(SocialDance, OnCgaTheMarkOfAMissedTrialIsInSight) {
