@@ -1,6 +1,7 @@
 // "Danser pour informer": a flower appears on the terrain; the pupil points at the dance of the chart
 // that tells where it is.
 #include <string>
+#include <string_view>
 
 #include "announce_change.h"
 #include "background_stack.h"
@@ -53,6 +54,20 @@ struct ScorePlace {
   int x, y;
 };
 ScorePlace ScoreAt() { return Cga() ? ScorePlace{287, 43} : ScorePlace{180, 28}; }
+
+// The key line under the comb picture, and the panels above it. On CGA's 200 rows the panels stand a
+// little higher, between the chart and the key line, and the line is shorter: it ends before the
+// terrain's bottom letter.
+struct KeysLayout {
+  std::string_view keys;
+  int keysX, keysY;
+  int panelsY;  // the question and the answer
+};
+KeysLayout Keys() {
+  // Code page 437 characters 24 to 27: the arrows up, down, right and left.
+  if (Cga()) return {"(\x18\x19\x1a\x1b" "ENTREE) (ESC)-quitter", 3, 330, 221};
+  return {"(\x18\x19\x1a\x1b ENTREE)-Choix   (ESC)-quitter", 5, 335, 237};
+}
 
 // A flower at random on the terrain, more than 50 pixels from the hive, and off the counter.
 void ChooseFlower(int& fx, int& fy) {
@@ -109,11 +124,11 @@ void ShowTheDance(uint8_t s) {
   if (Cga()) PutScreenImage(1, ScaleY(TerrainY), TerrainImage);
   ShowInfoPanel(MakePanelText({"Observez la danse", "qui correspond", "à la fleur que"_cp, "vous deviez trouver",
                                "touche-suite"}),
-                15, 240, ClrRed);
+                15, Keys().panelsY + 3, ClrRed);
   PlayDance(s, 1, 10, XScale, YScale);
   if (Cga()) PutScreenImage(ChartX(), 17, DanceChartImage);
   RestoreBackground();
-  ShowInfoPanel(QuestionText(), 20, 237, ClrBlue);
+  ShowInfoPanel(QuestionText(), 20, Keys().panelsY, ClrBlue);
 }
 
 // A flower colour for a mark on the black terrain: on CGA and Hercules the flower colours are all the
@@ -148,7 +163,8 @@ void DanceToInform() {
   DrawDanceScene("DANSER POUR INFORMER", TerrainY);
   PutScreenImage(ChartX(), 17, DanceChartImage);
   DrawTextBox(60, 2, "Les danses", ClrLightCyan, ClrBlack, ClrLightCyan, false, false);
-  ShowInfoPanel(QuestionText(), 20, 237, ClrBlue);
+  DrawTextBox(Keys().keysX, Keys().keysY, Keys().keys, ClrYellow, ClrBlue, ClrWhite, false, false);
+  ShowInfoPanel(QuestionText(), 20, Keys().panelsY, ClrBlue);
   uint8_t trial = 0;
   while (true) {
     ++trial;

@@ -274,6 +274,42 @@ TEST(SocialDance, DanceToInformCountsAnswersGivesASecondChanceAndShowsTheDance) 
     socialetest::WritePng(socialetest::SnapshotPath(std::string("inform_") + name), run.Snap(name));
 }
 
+// "Danser pour informer" says what to press: a key line naming the arrows, ENTREE and ESC, whole on the
+// screen of every display and clear of every other text of the exercise and of the panels' frames
+// round them (7 pixels), the terrain's letters and the counter included.
+TEST(SocialDance, DanceToInformHasAKeyLineClearOfTheRest) {
+  for (const std::string display : {"vga", "cga", "hercules"}) {
+    const harness::Run run = RunSociale({.script = ToSocialMenu + Choose(5) + "until Indiquez la danse\nwait 300\n"
+                                                   "key ENTER\nwait 3000\nsnap answered\nend\n",
+                                         .config = Plain, .display = display});
+    const harness::Run::Picture p = run.Snap("answered");
+    ASSERT_GT(p.width, 0) << display;
+    const int title = apivoltest::Find(run, "text", "DANSER POUR INFORMER");
+    const int keys = apivoltest::Find(run, "text", "ENTREE)", title);
+    ASSERT_GT(keys, title) << display;
+    const std::vector<std::string> k = harness::SplitTabs(run.trace[keys]);
+    EXPECT_NE(k[6].find("(ESC)"), std::string::npos) << k[6];
+    auto chars = [](const std::string& t) {
+      int n = 0;
+      for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+      return n;
+    };
+    const int kx = std::stoi(k[3]), ky = std::stoi(k[4]);
+    const int x1 = kx - 3, y1 = ky - 3, x2 = kx + 8 * chars(k[6]) + 3, y2 = ky + 10;
+    EXPECT_GE(x1, 0) << display;
+    EXPECT_LT(x2, p.width) << display;
+    EXPECT_LT(y2, p.height) << display;
+    for (size_t i = title; i < run.trace.size(); ++i) {
+      const std::vector<std::string> t = harness::SplitTabs(run.trace[i]);
+      if (i == static_cast<size_t>(keys) || t.size() < 7 || t[2] != "text" || t[5] == "0") continue;
+      const int tx = std::stoi(t[3]), ty = std::stoi(t[4]), tw = 8 * chars(t[6]);
+      const bool apart = tx + tw - 1 + 7 < x1 || x2 < tx - 7 || ty + 7 + 7 < y1 || y2 < ty - 7;
+      EXPECT_TRUE(apart) << display << ": \"" << t[6] << "\" at " << tx << "," << ty;
+    }
+    socialetest::WritePng(socialetest::SnapshotPath("inform_keys_" + display), p);
+  }
+}
+
 // The chart of "Danser pour informer" shows the sixteen dances alone: inside its frame the screen has
 // ink exactly where the chart's bitmap (enrond.bin, as adapte draws it) has a dot, and nowhere else, on
 // CGA too, where the hive picture stood in the chart's rectangle while adapte made it. Only the pointer,
