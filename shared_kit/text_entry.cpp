@@ -70,10 +70,14 @@ uint8_t MapKey(uint8_t key) {
   return key;
 }
 
+bool NumberCharacter(uint8_t key) {
+  return (key >= '0' && key <= '9') || key == '.' || key == ',' || key == '-' || key == '+';
+}
+
 }  // namespace
 
 void ReadText(int x, int y, PString<255>& s, const EntryStyle& style) {
-  const auto [single, mouse, columnPick, maxLen] = style;
+  const auto [single, mouse, columnPick, maxLen, numeric] = style;
   if (mouse) MouseFunction(MouseShow);
   PString<255> text = s;
   s.setLength(0);
@@ -110,6 +114,9 @@ void ReadText(int x, int y, PString<255>& s, const EntryStyle& style) {
       } else {
         ClickSound();
       }
+    } else if (numeric && !ends && (extended || !NumberCharacter(key))) {
+      key = UpCase(key);
+      if (!(key == 'S' && StopOnS == 1)) ClickSound();
     } else if (!ends && text.size() < maxLen) {
       key = UpCase(key);
       const char c = static_cast<char>(key);

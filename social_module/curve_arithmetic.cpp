@@ -26,19 +26,23 @@ bool TextToReal(std::string_view text, double& value) {
     return i > from;
   };
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (!digits()) return false;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    if (!digits()) return false;
+  const bool whole = digits();
+  size_t separator = std::string_view::npos;
+  bool tenths = false;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    separator = i++;
+    tenths = digits();
   }
+  if (!whole && !tenths) return false;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     if (!digits()) return false;
   }
   if (i != text.size()) return false;
-  const std::string whole(text);
-  value = std::strtod(whole.c_str(), nullptr);
+  std::string number(text);
+  if (separator != std::string_view::npos) number[separator] = '.';
+  value = std::strtod(number.c_str(), nullptr);
   return std::isfinite(value);
 }
 

@@ -14,8 +14,9 @@ struct GraphPoint {
 // "0.5", 23 "2.3", 100 "10.0".
 std::string FormatTenths(int n);
 
-// A typed number: an optional sign, digits, optionally a point and more digits, optionally an
-// exponent; nothing else (no blank, no comma). False when the text does not convert.
+// A number as a pupil types it: an optional sign, then digits with at most one decimal point or comma,
+// digits on at least one side of it (".5", "5.", ",5" and "2,3" are numbers), optionally an exponent;
+// nothing else (no blank). False when the text does not convert.
 bool TextToReal(std::string_view text, double& value);
 
 // Sorts the points by increasing x, each y going with its x.

@@ -32,7 +32,7 @@ PanelText Offer(std::string_view first, std::string_view second) {
 }
 
 // The question panel: four lines of question between a blank title and two lines that receive the
-// pupil's answer and the right one after a second wrong answer.
+// pupil's answer and the right one after a second wrong answer, then what to press.
 PanelText QuestionText(int k, int q, const ReadingQuestion& asked) {
   PanelText t = MakePanelText({"  "});
   if (k <= 5) {
@@ -48,6 +48,9 @@ PanelText QuestionText(int k, int q, const ReadingQuestion& asked) {
   }
   t.line[5] = "   ";
   t.line[6] = "    ";
+  // What to press: the answer field is line 5.
+  t.line[7] = "Tapez le nombre";
+  t.line[8] = "puis ENTREE";
   return t;
 }
 
@@ -87,7 +90,7 @@ void ReadCurve() {
     ShowQuestion(text, ClrBlue);
     PString<255> typed;
     SetColor(ClrWhite);
-    ReadText(QuestionAt().answerX, AnswerY(), typed, {.maxLen = AnswerChars});
+    ReadText(QuestionAt().answerX, AnswerY(), typed, {.maxLen = AnswerChars, .numeric = true});
     const uint8_t key = LastKey;
 
     double value = 0;
@@ -102,6 +105,8 @@ void ReadCurve() {
           // The second wrong answer: the pupil's answer and the right one, until a key.
           text.line[5] = std::string("Répondu:"_cp) + typed.str() + asked.unit;
           text.line[6] = "En fait " + FormatTenths(static_cast<int>(Round(asked.answer * 10))) + asked.unit;
+          text.line[7] = "(touche)-suite";
+          text.line[8] = "";
           RestoreBackground();
           ShowQuestion(text, ClrRed);
           WaitKeyOrClick();

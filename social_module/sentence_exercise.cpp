@@ -115,7 +115,7 @@ void TakeNumber(Sentence& s, int item) {
     PanelFill = ClrBlack;
     PanelInk = ClrWhite;
     SetColor(ClrWhite);
-    ReadText(x, y, typed, {.maxLen = NumberChars});
+    ReadText(x, y, typed, {.maxLen = NumberChars, .numeric = true});
     text = typed.str();
   }
   double value = 0;

@@ -144,8 +144,9 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
       // Twice wrong: the answer and the right one, until a key.
       "wait 2000\ntype 0\nkey ENTER\nuntil Echecs:2\ntype 0\nkey ENTER\nuntil En fait\nwait 1000\nsnap corrected\n"
       "key SPACE\n"
-      // Not a number: not judged, the same question stays; S offers the second half.
-      "wait 200\ntype 2X\nkey ENTER\nwait 300\nkey S\nuntil de la lecture de\nwait 100\nkey O\n"
+      // A letter is not taken; nothing typed is not judged, the same question stays; S offers the
+      // second half.
+      "wait 200\ntype X\nkey ENTER\nwait 300\nkey S\nuntil de la lecture de\nwait 100\nkey O\n"
       "until Quelle distance\nwait 200\nsnap distance\ntype 9\nkey ENTER\nuntil Echecs:4\ntype 9\nkey ENTER\n"
       "until En fait\nwait 1000\nkey SPACE\nwait 200\nkey S\nuntil trous sur\nwait 100\nkey O\nuntil quitter\nend\n";
   const auto run = RunSociale({.script = script, .env = {{"APIVOL_SEED", std::to_string(SeedAsking2Point3Km())}}});
@@ -162,6 +163,9 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
   EXPECT_LT(third, second);
   EXPECT_GT(fourth, second);
   EXPECT_TRUE(run.Shows("Répondu:9 km"));
+  for (const auto& t : run.Events("text")) EXPECT_NE(t[3], "X") << "the letter written in the answer field";
+  EXPECT_TRUE(run.Shows("Tapez le nombre"));
+  EXPECT_TRUE(run.Shows("puis ENTREE"));
   EXPECT_GE(FindLine(run, "text", " km", FindLine(run, "text", "En fait ", second)), 0);
   socialetest::WritePng(SnapshotPath("curve_reading"), run.Snap("corrected"));
   // The fill-in text on the curve in the exercise runner.
@@ -198,6 +202,23 @@ TEST(DistanceCurve, TheKilometresAreLabelledWithTheirValueAndTheLabelsStandApart
             << c.display << " \"" << labels[i - 1].text << "\" and \"" << labels[i].text << "\"";
     }
     EXPECT_FALSE(run.Shows(".5")) << c.display;
+  }
+}
+
+// The forms of a number a pupil types are numbers: with a comma or a point, without the digits on one
+// side of it. The first question (2.3 km, 6.12 turns) is judged on each: right within 30 %, wrong out
+// of it, never left unjudged.
+TEST(CurveReading, AnswersWithACommaOrAPointAtEitherEndAreJudged) {
+  struct Form {
+    const char* typed;
+    const char* verdict;
+  };
+  for (const Form& f : {Form{"6,1", "Succès:1"}, Form{"6.", "Succès:1"}, Form{"6,", "Succès:1"},
+                        Form{".5", "Echecs:1"}, Form{",5", "Echecs:1"}, Form{"5,0", "Succès:1"}}) {
+    const std::string script = ToRuler + "key S\nuntil la courbe, confirmez\nwait 100\nkey O\nuntil km?\nwait 200\n"
+                               "type " + std::string(f.typed) + "\nkey ENTER\nuntil " + f.verdict + "\nend\n";
+    const auto run = RunSociale({.script = script, .env = {{"APIVOL_SEED", std::to_string(SeedAsking2Point3Km())}}});
+    EXPECT_EQ(run.exitCode, 124) << f.typed << " is judged " << f.verdict;
   }
 }
 

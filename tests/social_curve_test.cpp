@@ -32,15 +32,18 @@ TEST(CurveNumbers, TenthsAreWrittenWithTheirPointAndALeadingZero) {
     EXPECT_EQ(FormatTenths(c.n), c.text) << c.n;
 }
 
-TEST(CurveNumbers, OnlyWholeNumbersConvertAsTheyAreTyped) {
+TEST(CurveNumbers, NumbersConvertInTheFormsAPupilTypesThem) {
   struct Case {
     const char* text;
     bool converts;
     double value;
   };
   for (const Case& c : {Case{"4.3", true, 4.3}, Case{"-2", true, -2}, Case{"+7.95", true, 7.95}, Case{"1E1", true, 10},
-                        Case{"", false, 0}, Case{"2,3", false, 0}, Case{"2X", false, 0}, Case{".5", false, 0},
-                        Case{"5.", false, 0}, Case{"4 ", false, 0}, Case{"-", false, 0}, Case{"S", false, 0}}) {
+                        Case{"2,3", true, 2.3}, Case{".5", true, 0.5}, Case{",5", true, 0.5}, Case{"5.", true, 5},
+                        Case{"5,", true, 5}, Case{"-.5", true, -0.5}, Case{"-3,", true, -3},
+                        Case{"", false, 0}, Case{".", false, 0}, Case{",", false, 0}, Case{"-,", false, 0},
+                        Case{"1,2,3", false, 0}, Case{"1.2.3", false, 0}, Case{"1,2.3", false, 0}, Case{"2X", false, 0},
+                        Case{"4 ", false, 0}, Case{"-", false, 0}, Case{"S", false, 0}}) {
     double v = -99;
     EXPECT_EQ(TextToReal(c.text, v), c.converts) << "[" << c.text << "]";
     if (c.converts) {
