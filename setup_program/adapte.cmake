@@ -7,4 +7,4 @@ apivol_program(adapte
   ${CMAKE_CURRENT_SOURCE_DIR}/options_screen.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pictures.cpp)
 target_include_directories(adapte PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(adapte PRIVATE PkgConfig::SODIUM)
+target_link_libraries(adapte PRIVATE config_layout PkgConfig::SODIUM)

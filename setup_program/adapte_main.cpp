@@ -18,13 +18,13 @@ namespace {
 void Body() {
   ClrScr();
   if (ProgramPresent("")) DataPath = ".\\";
-  ConfigRecord[0] = 0;
+  ConfigRecord[CfgLength] = 0;
   std::string options;
   for (int i = 1; i <= ParamCount(); ++i) options += ParamStr(i);
   options = cp437::Upper(options);
   const size_t carte = options.find("/CARTE");
   if (carte != std::string::npos) {
-    ConfigRecord[0] = 6;
+    ConfigRecord[CfgLength] = 6;
     std::memcpy(ConfigRecord + 1, "/CARTE", 6);
     options.erase(carte, 6);
   }
@@ -40,7 +40,7 @@ void Body() {
     // A first adaptation: the three options (bees trained, sun always, error circles) start off,
     // rather than as the letters that "/CARTE" left there.
     if (!ReadConfigFile())
-      for (const int offset : {6, 7, 8}) ConfigRecord[offset] = 'N';
+      for (const int offset : {CfgAlwaysTrained, CfgSunAlways, CfgErrorCircles}) ConfigRecord[offset] = 'N';
     OptionsScreen();
     MakeHivePicture();
     MakeDanceChart();

@@ -34,7 +34,7 @@ bool ProgramPresent(std::string_view path) {
 bool ReadConfigFile() {
   FileMode = 0;
   DosFile f;
-  if (!TryOpen(f, "par_ab.dat", false, 256)) return false;
+  if (!TryOpen(f, "par_ab.dat", false, ConfigBytes)) return false;
   BlockRead(f, ConfigRecord, 1);
   Close(f);
   return true;
@@ -101,7 +101,7 @@ void ChooseConfigPlace() {
   // whole, so that an adaptation cut short leaves no configuration without its pictures.
   std::string place = DataPath.str();
   DosFile f;
-  while (!TryOpen(f, "par_ab.dat", true, 256)) {
+  while (!TryOpen(f, "par_ab.dat", true, ConfigBytes)) {
     Sound(500);
     Delay(100);
     NoSound();
@@ -119,18 +119,18 @@ void ChooseConfigPlace() {
 void SaveConfigFile() {
   DosFile f;
   Assign(f, "par_ab.dat");
-  Rewrite(f, 256);
+  Rewrite(f, ConfigBytes);
   BlockWrite(f, ConfigRecord, 1);
   Close(f);
 }
 
 void FinishOptions() {
-  ConfigRecord[4] = '3';
-  ConfigRecord[9] = ' ';
+  ConfigRecord[CfgInstallKind] = '3';
+  ConfigRecord[CfgNoTwoDriveNotice] = ' ';
   StartGraphics();
-  ConfigRecord[99] = '#';
-  ConfigRecord[3] = static_cast<uint8_t>(DriverInUse);
-  ConfigRecord[13] = static_cast<uint8_t>(GraphDriver);
+  ConfigRecord[CfgRecalibrate] = '#';
+  ConfigRecord[CfgDriver] = static_cast<uint8_t>(DriverInUse);
+  ConfigRecord[CfgSetupDriver] = static_cast<uint8_t>(GraphDriver);
   ChooseConfigPlace();
   switch (DriverInUse) {
     case EGA: HiveColours = {14, 6, 0, 10}; break;

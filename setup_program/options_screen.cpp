@@ -77,9 +77,9 @@ void Ask(std::string_view question, int row, int offset, bool first) {
 void AskQuestions() {
   ClrScr();
   WriteLn("MODIFICATION DES OPTIONS D'UTILISATION DE L'APIVOL...petit veinard!"_cp);
-  Ask("Veux-tu des abeilles toujours dressées? O/N "_cp, 3, 6, true);
-  Ask("Veux-tu le soleil à tous moments? O/N"_cp, 9, 7, false);
-  Ask("Veux-tu l'entourage des erreurs dans le positionnement des fleurs O/N "_cp, 13, 8, false);
+  Ask("Veux-tu des abeilles toujours dressées? O/N "_cp, 3, CfgAlwaysTrained, true);
+  Ask("Veux-tu le soleil à tous moments? O/N"_cp, 9, CfgSunAlways, false);
+  Ask("Veux-tu l'entourage des erreurs dans le positionnement des fleurs O/N "_cp, 13, CfgErrorCircles, false);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void OptionsScreen() {
         first = IsFirstWord(words, input);
       }
     }
-    ConfigRecord[5] = '1';
+    ConfigRecord[CfgStartsSociale] = '1';
     if (first) {
       hidden = true;
       input.clear();

@@ -143,7 +143,7 @@ void MakeDanceChart() {
   // reaches into its rectangle, and its lines would be saved with the dances.
   SetFillStyle(EmptyFill, 0);
   Bar(0, 0, 118, 119);
-  DrawBitmap(buffer, count, ConfigRecord[3]);
+  DrawBitmap(buffer, count, ConfigRecord[CfgDriver]);
   Bar(0, 0, 118, 9);
   Rectangle(0, 10, 115, 118);
   std::vector<uint8_t> chart(ImageSize(0, 10, 116, 119));

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-uint8_t ConfigRecord[256];
+uint8_t ConfigRecord[ConfigBytes];
 PString<255> DataPath;
 int16_t GraphDriver = 0, GraphMode = 0;
 int16_t DriverInUse = 0;
@@ -13,4 +13,4 @@ HiveColourSet HiveColours{};
 int TruncX(double v) { return static_cast<int>(v * XScale); }
 int TruncY(double v) { return static_cast<int>(v * YScale); }
 
-bool ConfigHoldsCarte() { return ConfigRecord[0] == 6 && std::memcmp(ConfigRecord + 1, "/CARTE", 6) == 0; }
+bool ConfigHoldsCarte() { return ConfigRecord[CfgLength] == 6 && std::memcmp(ConfigRecord + 1, "/CARTE", 6) == 0; }

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "config_layout.h"
 #include "pstring.h"
 
-// The 256-byte image of par_ab.dat; before the file is read it holds the text "/CARTE" when the
-// adaptation was asked for (byte 0 its length).
-extern uint8_t ConfigRecord[256];
+// The 256-byte image of par_ab.dat (config_layout.h); before the file is read it holds the text
+// "/CARTE" when the adaptation was asked for (byte 0 its length).
+extern uint8_t ConfigRecord[ConfigBytes];
 extern PString<255> DataPath;
 extern int16_t GraphDriver, GraphMode;
 extern int16_t DriverInUse;

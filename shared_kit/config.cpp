@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::string_view ConfigName = "par_ab.dat";
-constexpr uint16_t RecordSize = 256;
+constexpr uint16_t RecordSize = ConfigBytes;
 
 // Opens name read-only; true when it is open. The error, if any, is taken from IOResult.
 bool TryReset(DosFile& f, const std::string& name) {

@@ -4,20 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "config_layout.h"
 #include "pstring.h"
 
 // --- Configuration and start-up
 
-// The 256 bytes of par_ab.dat as last read (or as changed in memory). Byte 0 is the length byte of
-// the stored string and is carried unchanged; bytes 1..255 are the fields.
+// The 256 bytes of par_ab.dat as last read (or as changed in memory), in the layout of
+// config_layout.h. Byte 0 is the length byte of the stored string and is carried unchanged; bytes
+// 1..255 are the fields.
 extern PString<255> ConfigRecord;
-static_assert(sizeof(PString<255>) == 256, "par_ab.dat holds one record of 256 bytes");
-
-// Offsets of the fields of par_ab.dat that the kit and the programs read.
-constexpr int CfgTimingHigh = 1, CfgTimingLow = 2, CfgDriver = 3, CfgInstallKind = 4,
-              CfgStartsSociale = 5, CfgAlwaysTrained = 6, CfgSunAlways = 7, CfgErrorCircles = 8,
-              CfgNoTwoDriveNotice = 9, CfgSetupDriver = 13, CfgNoDisketteOnLeave = 15,
-              CfgDisketteIdentity = 98, CfgRecalibrate = 99;
+static_assert(sizeof(PString<255>) == ConfigBytes, "par_ab.dat holds one record of 256 bytes");
 
 extern uint16_t TimingWord;       // animation timing of the machine, bytes 1 (high) and 2 (low)
 extern int16_t GraphDriver;       // BGI driver, from byte 3

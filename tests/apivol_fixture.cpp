@@ -2,19 +2,21 @@
 
 #include <filesystem>
 
+#include "config_layout.h"
+
 namespace apivoltest {
 
 std::string ConfigImage(const Config& c) {
-  std::string image(256, ' ');
-  image[0] = static_cast<char>(255);
-  image[1] = 0;
-  image[2] = 0;
-  image[3] = static_cast<char>(c.driver);
-  image[4] = c.kind;
-  image[5] = c.startsSociale;
-  image[6] = 'N';
-  image[9] = c.twoDriveNotice;
-  image[98] = c.identity;
+  std::string image(ConfigBytes, ' ');
+  image[CfgLength] = static_cast<char>(255);
+  image[CfgTimingHigh] = 0;
+  image[CfgTimingLow] = 0;
+  image[CfgDriver] = static_cast<char>(c.driver);
+  image[CfgInstallKind] = c.kind;
+  image[CfgStartsSociale] = c.startsSociale;
+  image[CfgAlwaysTrained] = 'N';
+  image[CfgNoTwoDriveNotice] = c.twoDriveNotice;
+  image[CfgDisketteIdentity] = c.identity;
   return image;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "experiments_fixture.h"
+#include "config_layout.h"
 #include "harness.h"
 #include "installation_fixture.h"
 
@@ -58,8 +59,8 @@ const std::string ToSocialMenu = apivoltest::ToMainMenu +
 // The three files of an adaptation, whole and for the display `driver`.
 void ExpectAdapted(const std::string& dir, int driver) {
   const std::string config = harness::ReadFile(dir + "/par_ab.dat");
-  ASSERT_EQ(config.size(), 256u);
-  EXPECT_EQ(config[3], static_cast<char>(driver));
+  ASSERT_EQ(config.size(), static_cast<size_t>(ConfigBytes));
+  EXPECT_EQ(config[CfgDriver], static_cast<char>(driver));
   EXPECT_GT(harness::ReadFile(dir + "/ruche.map").size(), 1000u);
   EXPECT_GT(harness::ReadFile(dir + "/ronds.map").size(), 1000u);
 }
@@ -79,7 +80,7 @@ TEST(FirstStart, ANewInstallationsBeesAreUntrainedUntilTheyAreTrained) {
             0u)
       << run.stderrText;
   // The three options off, as the options screen shows them.
-  EXPECT_EQ(harness::ReadFile(dir + "/par_ab.dat").substr(6, 3), "NNN");
+  EXPECT_EQ(harness::ReadFile(dir + "/par_ab.dat").substr(CfgAlwaysTrained, 3), "NNN");
   EXPECT_EQ(FlightsOfApivol(run), (std::vector<std::string>{"R7.bin"}));
 }
 
@@ -196,7 +197,7 @@ TEST(FirstStart, AKillDuringTheAdaptationNeverLeavesAHalfAdaptedAccount) {
     }
     // Killed after its configuration, the adaptation is whole; sociale then measures the machine at
     // its first start.
-    const bool measured = configured && harness::ReadFile(dir + "/par_ab.dat")[99] != '#';
+    const bool measured = configured && harness::ReadFile(dir + "/par_ab.dat")[CfgRecalibrate] != '#';
     std::string script = ToSocialMenu;
     if (configured && !measured)
       script.insert(script.find("until EXPERIENCES SUR"), "until Appuyez sur une touche\nkey SPACE\n");

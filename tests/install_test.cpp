@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config_layout.h"
 #include "harness.h"
 
 namespace fs = std::filesystem;
@@ -150,9 +151,9 @@ TEST(Install, AReadOnlyInstallationAdaptsPrintsAndStartsFromTheAccountsUserDirec
     EXPECT_FALSE(fs::exists(lib + "/" + name)) << name;
   }
   const std::string config = harness::ReadFile(userDir + "/par_ab.dat");
-  ASSERT_EQ(config.size(), 256u);
-  EXPECT_EQ(config[3], 3);     // the EGA driver of the VGA display
-  EXPECT_EQ(config[99], 0);    // calibrated
+  ASSERT_EQ(config.size(), static_cast<size_t>(ConfigBytes));
+  EXPECT_EQ(config[CfgDriver], 3);       // the EGA driver of the VGA display
+  EXPECT_EQ(config[CfgRecalibrate], 0);  // calibrated
 
   // The next start goes straight to APIVOL, which reads the account's configuration; a screen
   // printed in the morphology module goes to the account's printer file.

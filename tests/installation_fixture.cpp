@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "config_layout.h"
 #include "harness.h"
 
 namespace fs = std::filesystem;
@@ -14,18 +15,18 @@ bool WrittenByARun(const std::string& name) {
 }
 
 std::string AdaptedConfig(const std::string& display) {
-  std::string c(256, ' ');
-  c[0] = static_cast<char>(255);
-  c[1] = 0;  // the timing word, as a calibration measures it
-  c[2] = 40;
-  c[3] = static_cast<char>(display == "cga" ? 1 : display == "hercules" ? 7 : 3);
-  c[4] = '3';
-  c[5] = '1';
-  c[6] = 'N';
-  c[7] = 'N';
-  c[8] = 'O';
-  c[98] = 'A';
-  c[99] = 0;
+  std::string c(ConfigBytes, ' ');
+  c[CfgLength] = static_cast<char>(255);
+  c[CfgTimingHigh] = 0;  // the timing word, as a calibration measures it
+  c[CfgTimingLow] = 40;
+  c[CfgDriver] = static_cast<char>(display == "cga" ? 1 : display == "hercules" ? 7 : 3);
+  c[CfgInstallKind] = '3';
+  c[CfgStartsSociale] = '1';
+  c[CfgAlwaysTrained] = 'N';
+  c[CfgSunAlways] = 'N';
+  c[CfgErrorCircles] = 'O';
+  c[CfgDisketteIdentity] = 'A';
+  c[CfgRecalibrate] = 0;
   return c;
 }
 

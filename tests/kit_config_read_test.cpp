@@ -8,6 +8,7 @@
 
 #include "config.h"
 #include "files.h"
+#include "config_layout.h"
 #include "harness.h"
 #include "private/machine_services.h"
 #include "kit_state.h"
@@ -24,19 +25,19 @@ TEST(KitConfigRead, ARecordCutShortChangesNothing) {
   mach::MachineStart("kit_config_read_test");
   const std::string dir = harness::TempDir("config-read");
   ASSERT_EQ(chdir(dir.c_str()), 0);
-  std::string good(256, ' ');
-  good[1] = 0x12;
-  good[2] = 0x34;
-  good[3] = 3;
-  good[4] = '1';
+  std::string good(ConfigBytes, ' ');
+  good[CfgTimingHigh] = 0x12;
+  good[CfgTimingLow] = 0x34;
+  good[CfgDriver] = 3;
+  good[CfgInstallKind] = '1';
   harness::WriteFile(dir + "/par_ab.dat", good);
   ReadConfig("");
   ASSERT_EQ(TimingWord, 0x1234);
 
   // A damaged copy: other fields in its first bytes, and too short for the record.
   std::string cut(100, 'x');
-  cut[3] = 7;
-  cut[4] = '3';
+  cut[CfgDriver] = 7;
+  cut[CfgInstallKind] = '3';
   harness::WriteFile(dir + "/par_ab.dat", cut);
   const int before = OpenDescriptors();
   SetIOChecks(false);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config_layout.h"
 #include "harness.h"
 
 namespace fs = std::filesystem;
@@ -60,16 +61,17 @@ TEST_P(SetupOnDisplay, WritesTheConfigurationAndThePicturesThenStartsSociale) {
   EXPECT_NE(screen[2].find("<ENTREE> pour poursuivre SVP"), std::string::npos);
 
   const std::string config = harness::ReadFile(dir + "/par_ab.dat");
-  ASSERT_EQ(config.size(), 256u);
+  ASSERT_EQ(config.size(), static_cast<size_t>(ConfigBytes));
   // Without an old file the record keeps what the text "/CARTE" left, but for the options.
   EXPECT_EQ(config.substr(0, 3), std::string("\x06/C", 3));
-  EXPECT_EQ(config[3], static_cast<char>(c.driver));
-  EXPECT_EQ(config[4], '3');
-  EXPECT_EQ(config[5], '1');
-  EXPECT_EQ(config.substr(6, 3), "NNN");  // the options off on a first adaptation
-  EXPECT_EQ(config[9], ' ');
-  EXPECT_EQ(config[13], static_cast<char>(c.driver));
-  EXPECT_EQ(config[99], '#');
+  EXPECT_EQ(config[CfgDriver], static_cast<char>(c.driver));
+  EXPECT_EQ(config[CfgInstallKind], '3');
+  EXPECT_EQ(config[CfgStartsSociale], '1');
+  // The options off on a first adaptation.
+  for (const int option : {CfgAlwaysTrained, CfgSunAlways, CfgErrorCircles}) EXPECT_EQ(config[option], 'N');
+  EXPECT_EQ(config[CfgNoTwoDriveNotice], ' ');
+  EXPECT_EQ(config[CfgSetupDriver], static_cast<char>(c.driver));
+  EXPECT_EQ(config[CfgRecalibrate], '#');
 
   EXPECT_EQ(harness::ReadFile(dir + "/ruche.map").size(), ImageBytes(c.display, c.hiveW, c.hiveH));
   EXPECT_EQ(harness::ReadFile(dir + "/ronds.map").size(), ImageBytes(c.display, 117, 110));
@@ -89,22 +91,24 @@ INSTANTIATE_TEST_SUITE_P(Displays, SetupOnDisplay,
 
 TEST(Setup, KeepsTheOldOptionsWithoutTheHiddenScreen) {
   const std::string dir = Installation("adapte-old");
-  std::string old(256, '\0');
-  old[1] = 0x12;
-  old[2] = 0x34;
-  old[6] = 'O';
-  old[7] = 'N';
-  old[8] = 'O';
-  old[42] = 'x';
+  std::string old(ConfigBytes, '\0');
+  old[CfgTimingHigh] = 0x12;
+  old[CfgTimingLow] = 0x34;
+  old[CfgAlwaysTrained] = 'O';
+  old[CfgSunAlways] = 'N';
+  old[CfgErrorCircles] = 'O';
+  old[42] = 'x';  // a byte of no field, carried unchanged
   harness::WriteFile(dir + "/par_ab.dat", old);
   const harness::Run run = Adapt(dir, "ega", "key ENTER\n");
   EXPECT_EQ(run.exitCode, 0);
   const std::string config = harness::ReadFile(dir + "/par_ab.dat");
-  ASSERT_EQ(config.size(), 256u);
-  EXPECT_EQ(config.substr(1, 2), "\x12\x34");
-  EXPECT_EQ(config.substr(6, 3), "ONO");
+  ASSERT_EQ(config.size(), static_cast<size_t>(ConfigBytes));
+  EXPECT_EQ(config.substr(CfgTimingHigh, 2), "\x12\x34");
+  EXPECT_EQ(config[CfgAlwaysTrained], 'O');
+  EXPECT_EQ(config[CfgSunAlways], 'N');
+  EXPECT_EQ(config[CfgErrorCircles], 'O');
   EXPECT_EQ(config[42], 'x');
-  EXPECT_EQ(config[3], 3);
+  EXPECT_EQ(config[CfgDriver], 3);
 }
 
 TEST(Setup, TheAccessWordInLowerCaseOpensTheQuestions) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config_layout.h"
 #include "apivol_fixture.h"
 #include "sociale_fixture.h"
 
@@ -26,13 +27,13 @@ TEST(SocialStart, TheCalibrationAfterAdapteStoresTheTimingAndWritesTheLauncher) 
   EXPECT_TRUE(run.Shows("Appuyez sur une touche s.v.p.."));
   EXPECT_TRUE(run.Shows("Patientez quelques secondes"));
   const std::string config = harness::ReadFile(i.dir + "/par_ab.dat");
-  ASSERT_EQ(config.size(), 256u);
-  const int timing = static_cast<uint8_t>(config[1]) * 256 + static_cast<uint8_t>(config[2]);
+  ASSERT_EQ(config.size(), static_cast<size_t>(ConfigBytes));
+  const int timing = static_cast<uint8_t>(config[CfgTimingHigh]) * 256 + static_cast<uint8_t>(config[CfgTimingLow]);
   EXPECT_GT(timing, 0);
   EXPECT_LE(timing, 1999);
   EXPECT_EQ(Count(run, std::to_string(timing)), 1u) << "the measured value shown";
-  EXPECT_EQ(config[99], 0) << "the recalibration is done";
-  EXPECT_EQ(config[3], 3);
+  EXPECT_EQ(config[CfgRecalibrate], 0) << "the recalibration is done";
+  EXPECT_EQ(config[CfgDriver], 3);
   // Ten tours of the dance at full speed take more than the notice alone.
   const int begin = apivoltest::Find(run, "text", "Patientez quelques secondes");
   const int end = apivoltest::Find(run, "text", std::to_string(timing), begin);
@@ -110,7 +111,7 @@ TEST(SocialStart, APendingCalibrationAtAnOrdinaryStartGoesOnToTheMenu) {
   const auto& i = Installed();
   const std::string apivolWork = harness::TempDir("apivol-pending");
   std::string config = apivoltest::ConfigImage({});
-  config[99] = '#';
+  config[CfgRecalibrate] = '#';
   harness::WriteFile(apivolWork + "/par_ab.dat", config);
   harness::Options o;
   o.program = i.dir + "/APIVOL";

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzRun([] {
     DataPath.assign({});
     std::memset(ConfigRecord, 0, sizeof ConfigRecord);
-    ConfigRecord[0] = 6;
+    ConfigRecord[CfgLength] = 6;
     std::memcpy(ConfigRecord + 1, "/CARTE", 6);
     ReadConfigFile();
     OptionsScreen();
