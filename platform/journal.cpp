@@ -11,7 +11,9 @@
 #include "journal.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <time.h>
 #include <string>
 
 #include "cp437.h"
@@ -28,8 +31,7 @@
 
 namespace {
 
-constexpr int LockTries = 100;            // a second of tries ...
-constexpr useconds_t LockStep = 10000;    // ... 10 ms apart
+constexpr int LockWaitSeconds = 1;  // the longest a pupil waits for another machine's line
 
 std::string Account() {
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
@@ -42,16 +44,43 @@ std::string MachineName() {
   return name;
 }
 
+void Wake(int) {}
+
+// The lock on the whole file, waited for in the file system's queue of waiters (in turn with the other
+// machines), a second at most: a timer of this thread then interrupts the wait, and again every tenth
+// of a second should its first signal come before the wait began.
 bool Lock(int fd) {
   flock whole{};
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;
-  for (int i = 0; i < LockTries; ++i) {
-    if (fcntl(fd, F_SETLK, &whole) == 0) return true;
-    if (errno != EACCES && errno != EAGAIN && errno != EINTR) return false;  // no locks on this file system
-    usleep(LockStep);
+  if (fcntl(fd, F_SETLK, &whole) == 0) return true;
+  if (errno != EACCES && errno != EAGAIN) return false;  // no locks on this file system
+
+  struct sigaction wake{}, old{};
+  wake.sa_handler = Wake;  // without SA_RESTART: the signal ends the wait
+  sigemptyset(&wake.sa_mask);
+  sigaction(SIGALRM, &wake, &old);
+  sigset_t alarm, mask;
+  sigemptyset(&alarm);
+  sigaddset(&alarm, SIGALRM);
+  pthread_sigmask(SIG_UNBLOCK, &alarm, &mask);
+  sigevent event{};
+  event.sigev_notify = SIGEV_THREAD_ID;
+  event.sigev_signo = SIGALRM;
+  event._sigev_un._tid = gettid();  // sigev_notify_thread_id in newer C libraries
+  timer_t timer{};
+  bool locked = false;
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) == 0) {
+    itimerspec when{};
+    when.it_value.tv_sec = LockWaitSeconds;
+    when.it_interval.tv_nsec = 100'000'000;
+    timer_settime(timer, 0, &when, nullptr);
+    locked = fcntl(fd, F_SETLKW, &whole) == 0;
+    timer_delete(timer);
   }
-  return false;
+  pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+  sigaction(SIGALRM, &old, nullptr);
+  return locked;
 }
 
 // The file's first `size` bytes, read through the locked descriptor (a POSIX lock belongs to the

@@ -36,6 +36,16 @@ const std::string Other =
     "2026-12-02;14:00:00;<b>eve</b>;APIVOL;MORPHOLOGIE ANATOMIE;40;1;2 sur 5;poste9\n"
     "2026-12-02;14:00:00;<b>eve</b>;APIVOL;MORPHOLOGIE ANATOMIE;80;2;4 sur 5;poste9\n";
 
+// What a shell command prints (both streams), and its exit code.
+std::string Said(const std::string& command, int& exitCode) {
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  std::string said;
+  char buffer[512];
+  for (size_t n; p && (n = fread(buffer, 1, sizeof buffer, p)) > 0;) said.append(buffer, n);
+  exitCode = p ? WEXITSTATUS(pclose(p)) : -1;
+  return said;
+}
+
 struct Report {
   int exitCode = -1;
   std::string said, page, csv, dir;
@@ -50,12 +60,9 @@ Report MakeReport() {
   harness::WriteFile(room + "/poste2.CSV", Machine2);
   harness::WriteFile(room + "/notes.txt", "pas un journal\n");
   harness::WriteFile(r.dir + "/autre.csv", Other);
-  const std::string command = "'" + Tool + "' --sortie '" + r.dir + "/bilan' '" + room + "' '" + r.dir +
-                              "/autre.csv' '" + room + "/poste1.csv' 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  char buffer[512];
-  for (size_t n; p && (n = fread(buffer, 1, sizeof buffer, p)) > 0;) r.said.append(buffer, n);
-  r.exitCode = p ? WEXITSTATUS(pclose(p)) : -1;
+  r.said = Said("'" + Tool + "' --sortie '" + r.dir + "/bilan' '" + room + "' '" + r.dir + "/autre.csv' '" + room +
+                     "/poste1.csv'",
+                 r.exitCode);
   r.page = harness::ReadFile(r.dir + "/bilan.html");
   r.csv = harness::ReadFile(r.dir + "/bilan.csv");
   return r;
@@ -122,12 +129,9 @@ TEST(ClassReport, CountsFirstAndLastTriesPerExerciseAndPupilAndSkipsDamagedLines
 
 TEST(ClassReport, SaysWhatItCouldNotReadAndWritesNothingFromNothing) {
   const std::string dir = harness::TempDir("bilan-vide");
-  const std::string command = "cd '" + dir + "' && '" + Tool + "' absent.csv 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  char buffer[512];
-  std::string said;
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) said.append(buffer, n);
-  EXPECT_EQ(WEXITSTATUS(pclose(p)), 2);
+  int exitCode = -1;
+  const std::string said = Said("cd '" + dir + "' && '" + Tool + "' absent.csv", exitCode);
+  EXPECT_EQ(exitCode, 2);
   EXPECT_EQ(said, "bilan_classe : impossible de lire absent.csv\nbilan_classe : aucun journal lu\n");
   EXPECT_FALSE(std::filesystem::exists(dir + "/bilan_classe.html"));
 }
