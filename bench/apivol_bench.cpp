@@ -7,13 +7,16 @@
 //                  virtual clock (where the machine time is exactly the delays the program asked for):
 //                  the dance's ten tours end by themselves, the flight show is compared picture by
 //                  picture;
+//   dance rate     the dance of "Faire varier la distance" at three distances on the real clock, in
+//                  tours per 30 seconds beside its curve: the period seen in pictures of the virtual
+//                  run, scaled by the real time at which the real run shows the same picture;
 //   drawing        one present of the screen, GetImage / PutImage and FloodFill of the screen, one
 //                  flight step (draw_bench, in the machine itself);
 //   key to screen  from a key sent to the window to the presented frame that shows its effect;
 //   tour           a headless walk through the modules of the three programs: wall time for its
 //                  machine time.
 //
-//   apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick]
+//   apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick | --dance]
 //
 // --quick measures for a fraction of a second only: the test command checks that the suite runs and
 // prints. The exit code is 0 when every figure could be measured, 1 otherwise; a figure above its
@@ -32,11 +35,13 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <png.h>
 
 #include "bench_process.h"
+#include "dance_period.h"
 #include "virtual_display.h"
 
 namespace {
@@ -44,6 +49,7 @@ namespace {
 std::string apivo, drawBench;
 double idleSeconds = 10;
 bool quick = false;
+bool danceOnly = false;  // --dance: the dance's rate alone
 std::string xDisplay;  // the bench's own virtual X server ("" none)
 bool allMeasured = true;
 
@@ -266,6 +272,67 @@ void MeasureFlightPace() {
       (off >= 0 ? "+" : "") + Fixed(off, 1, " %") + edge, "within 5 %", edge.empty() && off <= 5 && off >= -5);
 }
 
+// The dance of "Faire varier la distance" for a flower `rightSteps` tenths of a kilometre beyond 0.5 km,
+// whose curve gives `curveTours` tours in 30 seconds. The virtual run pictures every step for two
+// figures of eight: their period. The real run pictures the dance once, a figure and a little after
+// it began; the virtual picture that matches it tells how far the dance had got by then.
+void MeasureDanceRate(double km, int rightSteps, double curveTours) {
+  const std::string figure = "dance rate at " + Fixed(km, 1, " km") + " (tours per 30 s, real clock)";
+  std::string start = "until EXPERIENCES SUR LA VIE SOCIALE\nwait 100\nkey DOWN\nkey DOWN\nkey ENTER\n"
+                      "until (ESC) pour QUITTER\nwait 200\n";
+  for (int i = 0; i < rightSteps; ++i) start += "key RIGHT\nwait 100\n";
+  start += "snap still\nkey ENTER\nuntil Observez\n";
+  const int figureMs = static_cast<int>(2 * 30000 / curveTours), realAt = figureMs + 700;
+  std::string series = start;
+  for (int i = 0; i < 2 * figureMs / 60 + 30; ++i) series += "snap v" + std::to_string(i) + "\nwait 40\n";
+  const Run v = StartProgram("sociale", {DosDir()}, series + "end\n", false, false, "20");
+  const Run r = StartProgram("sociale", {DosDir()}, start + "wait " + std::to_string(realAt) + "\nsnap real\nend\n",
+                             false, true, "20");
+  if (bench::WaitEnd(v.pid, 300) != 124 || bench::WaitEnd(r.pid, 300) != 124)
+    return Failed(figure, "the runs did not go through");
+  // Machine times from the trace: the watch panel (the dance starts) and each picture.
+  struct Timed {
+    long observed = -1;
+    std::vector<std::pair<std::string, long>> snaps;
+  };
+  auto timesOf = [](const Run& run) {
+    Timed t;
+    for (const auto& f : bench::Trace(run.outDir)) {
+      if (f.size() < 4) continue;
+      if (t.observed < 0 && f[2] == "text" && f.back().find("Observez") != std::string::npos) t.observed = std::atol(f[0].c_str());
+      if (f[2] == "snap" && t.observed >= 0 && f[3] != "end") t.snaps.push_back({f[3], std::atol(f[0].c_str()) - t.observed});
+    }
+    return t;
+  };
+  const Timed tv = timesOf(v), tr = timesOf(r);
+  if (tv.snaps.size() < 10 || tr.snaps.size() != 1)
+    return Failed(figure, "no pictures of the dance (" + std::to_string(tv.snaps.size()) + " virtual, " +
+                              std::to_string(tr.snaps.size()) + " real, in " + v.outDir + ")");
+  const auto still = ReadPng(v.outDir + "/still.png"), real = ReadPng(r.outDir + "/real.png");
+  constexpr int Width = 640;
+  std::vector<danceperiod::Spot> spots;
+  size_t best = SIZE_MAX;
+  long matched = -1;
+  for (const auto& [name, ms] : tv.snaps) {
+    const auto picture = ReadPng(v.outDir + "/" + name + ".png");
+    const danceperiod::Difference bee = danceperiod::CombDifference(still, picture, Width);
+    if (bee.count > 0) spots.push_back({static_cast<double>(ms), bee.x, bee.y});
+    // Only the comb counts: the real picture against this one, within half a tour of its time (a tour
+    // earlier or later the bee runs the same run).
+    const danceperiod::Difference apart = danceperiod::CombDifference(real, picture, Width);
+    if (static_cast<size_t>(apart.count) < best && std::abs(ms - realAt) < figureMs / 4) {
+      best = static_cast<size_t>(apart.count);
+      matched = ms;
+    }
+  }
+  const double period = danceperiod::RepeatMs(spots, 0.3 * figureMs, 1.3 * figureMs);
+  if (period <= 0 || matched <= 0) return Failed(figure, "the dance's period was not found");
+  const double tours = 2 * 30000 / period * matched / static_cast<double>(tr.snaps[0].second);
+  const double off = 100 * (tours - curveTours) / curveTours;
+  Add(figure, Fixed(tours, 2, "") + " (" + (off >= 0 ? "+" : "") + Fixed(off, 1, " %") + ")",
+      "curve " + Fixed(curveTours, 1, " +-5 %"), off <= 5 && off >= -5);
+}
+
 void MeasurePace(const PaceCase& c) {
   const std::string figure = std::string("pace: ") + c.name;
   const long asked = Interval(c, false), real = Interval(c, true);
@@ -451,8 +518,9 @@ int main(int argc, char** argv) {
     else if (a == "--draw-bench" && i + 1 < argc) drawBench = argv[++i];
     else if (a == "--seconds" && i + 1 < argc) idleSeconds = std::atof(argv[++i]);
     else if (a == "--quick") quick = true;
+    else if (a == "--dance") danceOnly = true;
     else {
-      std::fprintf(stderr, "usage: apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick]\n");
+      std::fprintf(stderr, "usage: apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick | --dance]\n");
       return 2;
     }
   }
@@ -475,6 +543,11 @@ int main(int argc, char** argv) {
     std::printf("adapte could not adapt the package in %s\n", adapted.c_str());
     return 1;
   }
+  if (danceOnly) {
+    for (const auto& [km, steps, tours] : {std::tuple{0.5, 0, 11.2}, std::tuple{1.5, 10, 7.4}, std::tuple{3.0, 25, 5.2}})
+      MeasureDanceRate(km, steps, tours);
+    return allMeasured ? 0 : 1;
+  }
   // A quick run (the test command's) measures one case of each kind that takes no long run.
   for (const IdleCase& c : IdleCases) {
     for (bool window : {true, false}) MeasureIdle(c, window);
@@ -485,6 +558,9 @@ int main(int argc, char** argv) {
   if (!quick) MeasurePace({"dance (the calibration of sociale, ten tours)", "adapte", {DosDir(), "/CARTE"},
                "until <ENTREE> pour poursuivre\nkey ENTER\nuntil Appuyez sur une touche\nkey SPACE\n",
                "Appuyez sur une touche", ""});
+  if (!quick)
+    for (const auto& [km, steps, tours] : {std::tuple{0.5, 0, 11.2}, std::tuple{1.5, 10, 7.4}, std::tuple{3.0, 25, 5.2}})
+      MeasureDanceRate(km, steps, tours);
   MeasureDrawing();
   MeasureKeyToScreen();
   if (!quick) MeasureTour();

@@ -4,6 +4,8 @@ add_executable(draw_bench ${CMAKE_CURRENT_SOURCE_DIR}/draw_bench.cpp)
 target_link_libraries(draw_bench PRIVATE machine_internals)
 add_executable(apivol_bench ${CMAKE_CURRENT_SOURCE_DIR}/apivol_bench.cpp)
 target_link_libraries(apivol_bench PRIVATE PNG::PNG)
+# The dance's period, measured as the tests measure it.
+target_include_directories(apivol_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 find_package(X11)
 if(X11_FOUND)
   target_link_libraries(apivol_bench PRIVATE X11::X11)

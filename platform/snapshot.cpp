@@ -142,6 +142,8 @@ void Snapshot(std::string_view name) {
   int width = 0, height = 0;
   RenderScreen(rgb.data(), width, height, false);
   WritePng(base + ".png", rgb.data(), width, height);
+  // The machine time of each picture, for a test that measures a pace from a series of them.
+  if (TraceOn()) Trace("snap", name);
   if (!M().display.graphics) {
     std::string text;
     for (const auto& row : M().display.text) {

@@ -42,14 +42,8 @@ void NoteCrowding(int b, ShowState& show) {
   }
 }
 
-// One step of bee b along its leg; at the leg's end it waits about `pause` steps at the waypoint.
-void MoveBee(int b, uint8_t pause, bool useDelay, ShowState& show) {
-  show.started[b] = true;
-  const int s = CurrentLeg[b];
-  const int pose = PoseToggle[b] ? LegPose[b][s] : LegPose[b][s] + 16;
-  PoseToggle[b] = !PoseToggle[b];
-
-  int x = BeePos[b].x, y = BeePos[b].y;
+// (x, y) one step further along leg s of bee b.
+void StepOnLeg(int b, int s, int& x, int& y) {
   const int t = LegBackward[b][s] ? -StepSize : StepSize;
   const int intercept = Waypoints[b][s].intercept;
   if (LegAlongX[b][s]) {
@@ -61,9 +55,23 @@ void MoveBee(int b, uint8_t pause, bool useDelay, ShowState& show) {
     x = y * LegSlope[b][s] / 128;
     x = LegSubtract[b][s] ? std::abs(x - intercept) : x + intercept;
   }
+}
 
+bool Reached(int b, int s, int x, int y, int within) {
   const PathPoint& next = Waypoints[b][s + 1];
-  if (std::abs(x - next.x) + std::abs(y - next.y) <= ArriveDistance) {
+  return std::abs(x - next.x) + std::abs(y - next.y) <= within;
+}
+
+// One step of bee b along its leg; at the leg's end it waits about `pause` steps at the waypoint.
+void MoveBee(int b, uint8_t pause, bool useDelay, ShowState& show) {
+  show.started[b] = true;
+  const int s = CurrentLeg[b];
+  const int pose = PoseToggle[b] ? LegPose[b][s] : LegPose[b][s] + 16;
+  PoseToggle[b] = !PoseToggle[b];
+
+  int x = BeePos[b].x, y = BeePos[b].y;
+  StepOnLeg(b, s, x, y);
+  if (Reached(b, s, x, y, ArriveDistance)) {
     WaitSteps[b] = static_cast<uint8_t>(pause + Round((Random() - 0.5) * pause));
     int leg = s + 1;
     if (leg >= SegmentCount) {
@@ -95,6 +103,25 @@ void EraseBees(ShowState& show) {
 }
 
 }  // namespace
+
+int LegDelays(int b, int s) {
+  // A leg that its line never brings near its end (none of the recorded ones) is cut off.
+  constexpr int MostStepsALeg = 2000;
+  int delays = 0;
+  int x = Waypoints[b][s].x, y = Waypoints[b][s].y;
+  for (int step = 0; step < MostStepsALeg; ++step) {
+    StepOnLeg(b, s, x, y);
+    if (Reached(b, s, x, y, 2 * StepSize)) break;
+    ++delays;
+  }
+  return delays;
+}
+
+int TourDelays(int b) {
+  int delays = 0;
+  for (int s = 0; s < SegmentCount; ++s) delays += LegDelays(b, s);
+  return delays;
+}
 
 void PlayFlights(const FlightShow& how) {
   const auto [pause, useDelay, withField, x0, y0, fx, fy] = how;

@@ -1,7 +1,8 @@
 // Recorded bee flights: the path records of the flight files, their legs turned into screen lines,
 // the flower field they belong to, and the player that moves up to seven bees along them.
 //
-// A path record, at PathOffset in PathBuffer: byte 0 the legs per bee n (1 to 25), byte 1 the bees k
+// A path record, at PathOffset in PathBuffer: byte 0 the legs per bee n (1 to 25 in a flight file;
+// the tables hold more, for the dances that sociale builds for a distance), byte 1 the bees k
 // (1 to 7), then 13-byte waypoints: X and Y (unsigned 16-bit, high byte first), pose, slope x 128,
 // intercept (high byte first), two reserved bytes, along-x, backward and subtract flags. Bee b flies
 // the waypoints b x n .. b x n + n, consecutive bees sharing the boundary one; of the very last
@@ -13,7 +14,7 @@
 #include "pstring.h"
 
 constexpr int MaxBees = 7;         // bees of a record
-constexpr int MaxLegs = 25;        // legs of a bee
+constexpr int MaxLegs = 160;       // legs of a bee in the tables
 constexpr int PathFileBytes = 999; // what LoadPathFile reads of a flight file at most
 
 // --- The record being played
@@ -102,6 +103,12 @@ struct FlightShow {
   int x0 = 0, y0 = 0;      // screen offset of the record's coordinates
   double fx = 1, fy = 1;   // and their factors
 };
+
+// The delays that bee b waits on its prepared leg s, moving StepSize pixels a step (the step that
+// reaches the waypoint waits none), and on all its legs: a show of one bee and no pause lasts
+// TourDelays FlightDelay a tour.
+int LegDelays(int b, int s);
+int TourDelays(int b);
 
 // Plays the record at PathOffset until a key or a mouse button stops it (ParsePaths, PreparePaths,
 // and the field first when withField). At each waypoint a bee waits about `pause` steps; with

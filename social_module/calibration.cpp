@@ -45,7 +45,7 @@ void CheckCalibration() {
     DrawTextBox(1, 4, "Appuyez sur une touche s.v.p..", ClrBlack, ClrBlack, ClrBlack, false, true);
     FlightDelay = 0;
     const bool cga = GraphDriver == CGA;
-    PlayDance(4, 1, 1, cga ? XScale : 1.0, cga ? YScale : 1.0);
+    PlayRecordedDance(4, 1, 1, cga ? XScale : 1.0, cga ? YScale : 1.0);
     uint16_t h, m, s, c;
     GetTime(h, m, s, c);
     const long elapsed = CalibrationHundredths(FlightStartTime.second, FlightStartTime.hundredths, s, c);

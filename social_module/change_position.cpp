@@ -54,8 +54,7 @@ void PlaceFlowers() {
       LocateFromHive(DanceState.PlaceX, DanceState.PlaceY, angle, distance);
       const uint8_t r = DanceSector(DanceState.PlaceX, DanceState.PlaceY);
       ShowInfoPanel(WatchText(), 5, 225, ClrRed);
-      SetFlightDelay(TurnsFor(distance / 160.0));
-      PlayDance(r, 1, 1, XScale, YScale);
+      PlayDance(r, distance / 160.0, 1, 1, XScale, YScale);
       RestoreBackground();
       TakeFlowerMark(mark);
       LastKey = KeyEnter;

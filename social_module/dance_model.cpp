@@ -10,7 +10,7 @@
 #include "kit_state.h"
 #include "terrain.h"
 
-const DancePoint DanceTable[DancePoints] = {{0, 100}, {5, 56},  {10, 45}, {15, 37}, {20, 33}, {25, 29}, {30, 26},
+const DancePoint DanceTable[DancePoints] = {{1, 91},  {5, 56},  {10, 45}, {15, 37}, {20, 33}, {25, 29}, {30, 26},
                                             {35, 25}, {40, 23}, {45, 22}, {50, 20}, {55, 19}, {60, 18}};
 CurvePointXY CurveTable[DancePoints];
 

@@ -10,8 +10,9 @@ constexpr uint8_t RoundDance = 100;
 // Flowers nearer than this (pixels, aspect-corrected) get the round dance.
 constexpr int RoundDanceDistance = 25;
 
-// Distance in tenths of a kilometre, and five times the turns of the dance per 30 seconds (100: 20
-// turns at the hive, 18: 3.6 turns at 6 km). 13 points, 0 to 6 km.
+// Distance in tenths of a kilometre, and five times the turns of the dance per 30 seconds (91: 18.2
+// turns at 100 m, 18: 3.6 turns at 6 km). 13 points, 0.1 to 6 km: the curve starts where the scouts
+// still dance round (nearer, there is no distance to tell), and holds its first value below it.
 struct DancePoint {
   int16_t distance, value;
 };

@@ -11,7 +11,11 @@ constexpr int DanceFileBytes = 3500;  // what LoadDancePaths reads at most, the 
 // ProgramPath + "dirtout.bin" into PathBuffer (a shorter file is accepted); DancesLoaded := true. A
 // missing file stops the program with a French line naming it.
 void LoadDancePaths();
-// Plays recording 0..15, or the round dance for RoundDance, at offset (x0, y0) and factors (fx, fy),
-// at the pace FlightDelay that the caller has set (FlightDelay := StepDelay(TurnsFor(km))). LastKey
-// holds the key that stopped it.
-void PlayDance(uint8_t recording, int x0, int y0, double fx, double fy);
+// Plays the dance for a flower km away: for recording 0..15 the figure of eight of that sector built
+// for the distance (dance_figure.h), for RoundDance the recorded round dance, each in small steps at
+// the pace that gives 2 x TurnsFor(km) tours per 30 seconds (FlightDelay is set here), at offset
+// (x0, y0) and factors (fx, fy). LastKey holds the key that stopped it.
+void PlayDance(uint8_t recording, double km, int x0, int y0, double fx, double fy);
+// Plays recording 0..15, or the round dance, as recorded, at the pace FlightDelay and the step
+// StepSize that the caller has set (the timing calibration).
+void PlayRecordedDance(uint8_t recording, int x0, int y0, double fx, double fy);

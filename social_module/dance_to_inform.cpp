@@ -69,8 +69,9 @@ KeysLayout Keys() {
   return {"(\x18\x19\x1a\x1b ENTREE)-Choix   (ESC)-quitter", 5, 335, 237};
 }
 
-// A flower at random on the terrain, more than 50 pixels from the hive, and off the counter.
-void ChooseFlower(int& fx, int& fy) {
+// A flower at random on the terrain, more than 50 pixels from the hive, and off the counter; its
+// distance in kilometres (80 pixels a kilometre).
+double ChooseFlower(int& fx, int& fy) {
   const BoxArea score = ScoreArea(ScoreAt().x, ScoreAt().y);
   int angle = 0, distance = 0;
   do {
@@ -83,6 +84,7 @@ void ChooseFlower(int& fx, int& fy) {
     fy = HiveY + dy;
     LocateFromHive(fx, fy, angle, distance);
   } while (distance <= 50 || (fx + 4 >= score.x1 && fx - 4 <= score.x2 && fy + 4 >= score.y1 && fy - 4 <= score.y2));
+  return distance / 80.0;
 }
 
 // The cells of the chart in design coordinates: the first one's corner and their size. On CGA the
@@ -119,13 +121,13 @@ int AskTheDance(uint8_t s, int& px, int& py) {
 }
 
 // Shows the dance that was to be found, under the answer panel.
-void ShowTheDance(uint8_t s) {
+void ShowTheDance(uint8_t s, double km) {
   RestoreBackground();
   if (Cga()) PutScreenImage(1, ScaleY(TerrainY), TerrainImage);
   ShowInfoPanel(MakePanelText({"Observez la danse", "qui correspond", "à la fleur que"_cp, "vous deviez trouver",
                                "touche-suite"}),
                 15, Keys().panelsY + 3, ClrRed);
-  PlayDance(s, 1, 10, XScale, YScale);
+  PlayDance(s, km, 1, 10, XScale, YScale);
   if (Cga()) PutScreenImage(ChartX(), 17, DanceChartImage);
   RestoreBackground();
   ShowInfoPanel(QuestionText(), 20, Keys().panelsY, ClrBlue);
@@ -170,12 +172,12 @@ void DanceToInform() {
     ++trial;
     AnnounceChange(trial);
     int fx = 0, fy = 0;
-    ChooseFlower(fx, fy);
+    const double km = ChooseFlower(fx, fy);
     const uint8_t s = DanceSector(fx, fy);
     PutImage(fx - 4, fy - 4, Glyphs[32], NormalPut);
     const int tries = AskTheDance(s, px, py);
     const bool escaped = LastKey == KeyEsc;
-    if (tries == 2) ShowTheDance(s);
+    if (tries == 2) ShowTheDance(s, km);
     SetFillStyle(SolidFill, ClrBlack);
     Bar(fx - 4, fy - 4, fx + 4, fy + 4);
     if (ConfigRecord[CfgErrorCircles] == 'O' && !escaped && tries >= 2) MarkTheTrial(trial, tries, fx, fy);

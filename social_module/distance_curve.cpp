@@ -61,23 +61,18 @@ void DrawRuler() {
 }
 
 // The dance for the flower on the ruler: the round dance below 0.2 km, else the waggle dance straight
-// up, turning the more slowly the farther the flower.
+// up, with a longer run and fewer tours the farther the flower.
 void ShowDance() {
   FlowerMark mark;
   PutFlowerMark(mark, ScaleX(Curve.FlowerX), ScaleY(Curve.FlowerY));
-  const double km = (Curve.FlowerX - 80) / 80.0;
-  if (km < RoundDanceKm) {
-    Curve.Recording = RoundDance;
-    SetFlightDelay(TurnsFor(RoundDanceKm));
-  } else {
-    Curve.Recording = 4;
-    SetFlightDelay(TurnsFor(km));
-  }
+  const double ruler = (Curve.FlowerX - 80) / 80.0;
+  const double km = ruler < RoundDanceKm ? RoundDanceKm : ruler;
+  Curve.Recording = ruler < RoundDanceKm ? RoundDance : 4;
   ShowInfoPanel(MakePanelText({"Observez la danse", "qui correspond", "à votre fleur"_cp, "(Une touche ",
                                "pour poursuivre)"}),
                 15, 230, ClrRed);
-  if (GraphDriver == CGA) PlayDance(Curve.Recording, 1, 1, XScale, YScale);
-  else PlayDance(Curve.Recording, 1, 1, 1.0, 1.0);
+  if (GraphDriver == CGA) PlayDance(Curve.Recording, km, 1, 1, XScale, YScale);
+  else PlayDance(Curve.Recording, km, 1, 1, 1.0, 1.0);
   RestoreBackground();
   TakeFlowerMark(mark);
 }
@@ -91,10 +86,12 @@ void RefuseFullTable() {
                   ClrRed);
 }
 
-// Points placed and removed with the pointer until ESC or C.
+// Points placed and removed with the pointer until ESC (or C, the key of the first versions). The
+// pupil counts the tours of the dance with a watch of his own while it plays: the panel offers no
+// stopwatch.
 void PlacePoints() {
   Tone();
-  ShowInfoPanel(MakePanelText({"Les flèches"_cp, "et ENTREE", "pour placer", "le point.", "C:chronom."}), 15, 230,
+  ShowInfoPanel(MakePanelText({"Les flèches"_cp, "et ENTREE", "pour placer", "le point.", "(ESC)-fini"}), 15, 230,
                 ClrBlue);
   uint8_t key = 0;
   do {

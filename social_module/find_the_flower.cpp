@@ -73,8 +73,7 @@ void FindTheFlower() {
     bool found = false;
     do {
       ShowInfoPanel(question, 20, 237, ClrBlue);
-      SetFlightDelay(TurnsFor(r == RoundDance ? 0.1 : 0.5));
-      PlayDance(r, 1, 1, XScale, YScale);
+      PlayDance(r, r == RoundDance ? 0.1 : 0.5, 1, 1, XScale, YScale);
       RestoreBackground();
 
       ShowInfoPanel(place, 15, 240, ClrBlue);
@@ -96,8 +95,7 @@ void FindTheFlower() {
             RestoreBackground();
             placeShown = false;
             ShowInfoPanel(watch, 15, 240, ClrRed);
-            SetFlightDelay(TurnsFor(r == RoundDance ? 0.05 : 0.25));
-            PlayDance(c, 1, 1, XScale, YScale);
+            PlayDance(c, r == RoundDance ? 0.05 : 0.25, 1, 1, XScale, YScale);
             RestoreBackground();
           }
         }

@@ -241,7 +241,7 @@ FlightRun RunFlight(std::map<std::string, std::string> env, const std::string& s
 
 TEST(FlightRecords, RecordsThatDoNotFitAreRefused) {
   const std::vector<uint8_t> eightBees = RecordBytes(std::vector<Tour>(8, Tour{{10, 10}, {20, 20}, {10, 10}}));
-  const std::vector<uint8_t> legs26 = RecordBytes({Tour(27, {30, 30})});
+  const std::vector<uint8_t> tooManyLegs = RecordBytes({Tour(MaxLegs + 2, {30, 30})});
   std::vector<uint8_t> noBee = RecordBytes({{{10, 10}, {20, 20}}});
   noBee[1] = 0;
   std::vector<uint8_t> noLeg = RecordBytes({{{10, 10}, {20, 20}}});
@@ -255,7 +255,7 @@ TEST(FlightRecords, RecordsThatDoNotFitAreRefused) {
   };
   const Case cases[] = {
       {"eight bees", eightBees, 0, 201},
-      {"26 legs", legs26, 0, 201},
+      {"more legs than the tables hold", tooManyLegs, 0, 201},
       {"no bee", noBee, 0, 201},
       {"no leg", noLeg, 0, 201},
       {"last waypoint cut short", cut, 0, 100},

@@ -24,22 +24,25 @@ std::string SnapSeries(const std::string& name, int count, int everyMs) {
   return lines;
 }
 
-int DanceHeight(const harness::Run& run, const std::string& still, const std::string& name, int count) {
-  // The free part of the comb, where the recorded dances run.
+DanceArea DanceExtent(const harness::Run& run, const std::string& still, const std::string& name, int count) {
+  // The free part of the comb, where the dances run.
   constexpr int X1 = 18, Y1 = 123, X2 = 200, Y2 = 196;
   const harness::Run::Picture before = run.Snap(still);
-  int top = Y2, bottom = Y1;
+  int left = X2, right = X1, top = Y2, bottom = Y1;
   for (int i = 0; i < count; ++i) {
     const harness::Run::Picture p = run.Snap(name + std::to_string(i));
-    if (p.width == 0 || before.width == 0) return -1;
+    if (p.width == 0 || before.width == 0) return {-1, -1};
     for (int y = Y1; y <= Y2; ++y)
       for (int x = X1; x <= X2; ++x)
         if (p.At(x, y) != before.At(x, y)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
           top = std::min(top, y);
           bottom = std::max(bottom, y);
         }
   }
-  return bottom >= top ? bottom - top + 1 : 0;
+  if (bottom < top) return {0, 0};
+  return {right - left + 1, bottom - top + 1};
 }
 
 namespace {

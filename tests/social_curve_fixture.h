@@ -21,9 +21,12 @@ std::string MenuKeys(int from, int to);
 
 // Script lines that snap `count` pictures NAME0, NAME1, ... `everyMs` apart.
 std::string SnapSeries(const std::string& name, int count, int everyMs);
-// The height (in pixels) of the area of the comb where the series differs from the picture `still`
-// taken before the dance: the extent of the bee's path.
-int DanceHeight(const harness::Run& run, const std::string& still, const std::string& name, int count);
+// The width and height (in pixels) of the area of the comb where the series differs from the picture
+// `still` taken before the dance: the extent of the bee's path.
+struct DanceArea {
+  int width, height;
+};
+DanceArea DanceExtent(const harness::Run& run, const std::string& still, const std::string& name, int count);
 
 // The point (x, y) where the flower mark (glyph 32 of figabz.bin, light red) stands in the area
 // x1..x2, y1..y2 of the picture: its image is drawn at (x - 4, y - 4). (-1, -1) when it is not there.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dance_period.h"
 #include "social_curve_fixture.h"
 #include "sociale_fixture.h"
 
@@ -30,22 +31,24 @@ std::string Key(const std::string& key, int times = 1) {
 std::string PointAtMouse(int x, int y) {
   return "wait 100\nmouse " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\nkey ENTER\n";
 }
-const std::string StartPoints = "key P\nuntil chronom\nwait 200\n";
+const std::string StartPoints = "key P\nuntil (ESC)-fini\nwait 200\n";
 const std::string EndPoints = "wait 100\nkey C\nuntil (ESC) pour QUITTER\nwait 200\n";
 
 TEST(DistanceCurve, TheRoundDanceBelowTwoTenthsOfAKilometreAndTheWaggleDanceFromThere) {
   // From 0.5 km three steps left: 0.2 km, the waggle dance straight up; one more: 0.1 km, the round dance.
   const auto watch = [](const std::string& name) {
-    return "key ENTER\nuntil Observez\n" + SnapSeries(name, 40, 60) + "key SPACE\nuntil (ESC) pour QUITTER\nwait 200\n";
+    return "key ENTER\nuntil Observez\n" + SnapSeries(name, 80, 60) + "key SPACE\nuntil (ESC) pour QUITTER\nwait 200\n";
   };
   const auto run = RunSociale(
       {.script = ToRuler + "snap still\n" + Key("LEFT", 3) + watch("waggle") + Key("LEFT") + watch("round") + "end\n"});
-  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
-  // The waggle run climbs the comb (44 pixels and the bee); the round dance keeps to a small circle.
-  const int waggle = DanceHeight(run, "still", "waggle", 40), round = DanceHeight(run, "still", "round", 40);
-  EXPECT_GE(waggle, 46) << "round " << round;
-  EXPECT_GT(round, 20);
-  EXPECT_LE(round, 40) << "waggle " << waggle;
+  ASSERT_EQ(run.exitCode, 124);
+  // The figure of eight straight up spreads its two returns to the sides of the run, wider than it is
+  // high; the round dance keeps to a small circle, as high as it is wide.
+  const DanceArea waggle = DanceExtent(run, "still", "waggle", 80), round = DanceExtent(run, "still", "round", 80);
+  EXPECT_GT(waggle.width, waggle.height + 10) << waggle.width << " x " << waggle.height;
+  EXPECT_NEAR(round.width, round.height, 4) << round.width << " x " << round.height;
+  EXPECT_GT(round.height, 20);
+  EXPECT_LE(round.height, 40);
 }
 
 // The top of what differs from `still` on the comb: the dancing bee climbing her waggle run.
@@ -58,35 +61,64 @@ int BeeTop(const harness::Run& run, const std::string& still, const std::string&
   return -1;
 }
 
-TEST(DistanceCurve, TheFartherTheFlowerTheSlowerTheDance) {
-  // The waggle dance starts at the foot of its run and climbs it: half a second after the start, the
-  // bee is higher up for a flower at 0.5 km (11 turns in 30 seconds) than at 5 km (4 turns).
-  const auto watch = [](const std::string& name) {
-    return "key ENTER\nuntil Observez\nwait 500\nsnap " + name + "\nkey SPACE\nuntil (ESC) pour QUITTER\nwait 200\n";
+// Where the dancing bee is in each picture NAMEi of a series, and when it was taken: the middle of
+// what differs on the comb from the picture `still` taken before the dance.
+std::vector<danceperiod::Spot> BeeSpots(const harness::Run& run, const std::string& still, const std::string& name) {
+  const harness::Run::Picture a = run.Snap(still);
+  std::vector<danceperiod::Spot> spots;
+  for (const auto& line : run.trace) {
+    const std::vector<std::string> f = harness::SplitTabs(line);
+    if (f.size() < 4 || f[2] != "snap" || f[3].rfind(name, 0) != 0) continue;
+    const harness::Run::Picture b = run.Snap(f[3]);
+    const danceperiod::Difference bee = danceperiod::CombDifference(a.rgb, b.rgb, a.width);
+    if (bee.count > 0) spots.push_back({std::stod(f[0]), bee.x, bee.y});
+  }
+  return spots;
+}
+
+TEST(DistanceCurve, TheDanceBeatsAtTheRateOfItsCurveAtEveryDistance) {
+  // A tour is one waggle run and the return: the figure of eight is two tours, and the curve gives
+  // 2 x TurnsFor(km) tours in 30 seconds (11.2 at 0.5 km, 7.4 at 1.5 km, 5.2 at 3 km). A picture after
+  // every step of the dance, for a little more than two figures.
+  struct Case {
+    int rightSteps;
+    double km, toursIn30s;
   };
-  const auto run =
-      RunSociale({.script = ToRuler + "snap still\n" + watch("near") + Key("RIGHT", 45) + watch("far") + "end\n"});
+  const Case cases[] = {{0, 0.5, 11.2}, {10, 1.5, 7.4}, {25, 3.0, 5.2}};
+  std::string script = ToRuler + "snap still\n";
+  int moved = 0;
+  for (const Case& c : cases) {
+    const int figureMs = static_cast<int>(2 * 30000 / c.toursIn30s);
+    script += Key("RIGHT", c.rightSteps - moved) + "key ENTER\nuntil Observez\nwait 500\n" +
+              SnapSeries("d" + std::to_string(c.rightSteps) + "_", 2 * figureMs / 60 + 20, 40) +
+              "key SPACE\nuntil (ESC) pour QUITTER\nwait 200\n";
+    moved = c.rightSteps;
+  }
+  const auto run = RunSociale({.script = script + "end\n"});
   ASSERT_EQ(run.exitCode, 124) << run.stderrText;
-  const int near = BeeTop(run, "still", "near"), far = BeeTop(run, "still", "far");
-  ASSERT_GT(near, 0);
-  ASSERT_GT(far, 0);
-  EXPECT_GE(far - near, 6) << "near at y " << near << ", far at y " << far;
+  for (const Case& c : cases) {
+    const auto spots = BeeSpots(run, "still", "d" + std::to_string(c.rightSteps) + "_");
+    const double figureMs = 2 * 30000 / c.toursIn30s;
+    const double period = danceperiod::RepeatMs(spots, 0.3 * figureMs, 1.3 * figureMs);
+    ASSERT_GT(period, 0) << c.km << " km: " << spots.size() << " pictures";
+    EXPECT_NEAR(2 * 30000 / period, c.toursIn30s, 0.05 * c.toursIn30s) << c.km << " km: " << period << " ms a figure";
+  }
 }
 
 TEST(DistanceCurve, PointsArePlacedAndRemovedAndPointsOnTheCurveGiveNoError) {
-  // The curve's first four vertices (0, 0.5, 1 and 1.5 km), and a stray point placed and taken away.
-  const std::string script = ToRuler + StartPoints + PointAtMouse(300, 100) + PointAtMouse(325, 188) +
+  // The curve's first four vertices (0.1, 0.5, 1 and 1.5 km), and a stray point placed and taken away.
+  const std::string script = ToRuler + StartPoints + PointAtMouse(305, 118) + PointAtMouse(325, 188) +
                              PointAtMouse(350, 210) + PointAtMouse(375, 226) + PointAtMouse(450, 150) + EndPoints +
                              "snap stray\n" + StartPoints + PointAtMouse(450, 150) + EndPoints + "snap removed\n" +
                              "key S\nuntil la courbe, confirmez\nwait 100\nsnap compared\nkey N\n" +
                              "until (ESC) pour QUITTER\nwait 200\nkey ESC\nuntil la touche O\nwait 100\nkey O\n" +
                              "until EXPERIENCES SUR LA VIE SOCIALE\nend\n";
   const auto run = RunSociale({.script = script});
-  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  ASSERT_EQ(run.exitCode, 124);
   // The stray point's yellow square, and then black where it stood.
   EXPECT_EQ(CountColour(run.Snap("stray"), Yellow, 447, 147, 451, 151), 25);
   EXPECT_EQ(CountColour(run.Snap("removed"), Yellow, 447, 147, 451, 151), 0);
-  EXPECT_EQ(CountColour(run.Snap("removed"), Yellow, 297, 97, 301, 101), 25);
+  EXPECT_EQ(CountColour(run.Snap("removed"), Yellow, 302, 115, 306, 119), 25);
   // The four points lie on the curve.
   EXPECT_TRUE(run.Shows("0% d'erreur"));
   // The curve itself is drawn over the graph, white and thick, as far as 6 km.
@@ -101,7 +133,7 @@ TEST(DistanceCurve, TheGapBetweenThePupilsLineAndTheCurveIsShadedWithTheError) {
                              PointAtMouse(500, 275) + PointAtMouse(590, 250) + EndPoints +
                              "key S\nuntil la courbe, confirmez\nwait 100\nsnap gap\nend\n";
   const auto run = RunSociale({.script = script});
-  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  ASSERT_EQ(run.exitCode, 124);
   const harness::Run::Picture gap = run.Snap("gap");
   socialetest::WritePng(SnapshotPath("curve_gap"), gap);
   // Solid light cyan where the pupil's line runs above the curve, dotted yellow where it runs below.
@@ -119,7 +151,7 @@ TEST(DistanceCurve, TheFiftyFirstPointIsRefusedUntilOneIsTakenAway) {
                              PointAtMouse(305, 120) + PointAtMouse(560, 260) + EndPoints +
                              "key S\nuntil la courbe, confirmez\nwait 100\nend\n";
   const auto run = RunSociale({.script = script});
-  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  ASSERT_EQ(run.exitCode, 124);
   // Told once; after one point is taken away, another one is placed, and the curve compares 50 points.
   int told = 0;
   for (int at = FindLine(run, "text", "50 points au plus"); at >= 0; at = FindLine(run, "text", "50 points au plus", at + 1))
@@ -150,7 +182,7 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
       "until Quelle distance\nwait 200\nsnap distance\ntype 9\nkey ENTER\nuntil Echecs:4\ntype 9\nkey ENTER\n"
       "until En fait\nwait 1000\nkey SPACE\nwait 200\nkey S\nuntil trous sur\nwait 100\nkey O\nuntil quitter\nend\n";
   const auto run = RunSociale({.script = script, .env = {{"APIVOL_SEED", std::to_string(SeedAsking2Point3Km())}}});
-  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  ASSERT_EQ(run.exitCode, 124);
   ASSERT_TRUE(run.Shows("2.3 km?")) << "the first question is drawn first after the start";
   const int wrong = FindLine(run, "text", "Echecs:1"), right = FindLine(run, "text", "Succès:1");
   ASSERT_GE(wrong, 0);
@@ -231,7 +263,7 @@ TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStan
                              "until la touche O\nwait 200\nkey O\nuntil quitter\nwait 500\nsnap reading\nkey ESC\n" +
                              "until la touche O\nwait 100\nkey O\nuntil EXPERIENCES SUR LA VIE SOCIALE\nend\n";
   const auto run = RunSociale({.script = script, .display = "cga"});
-  ASSERT_EQ(run.exitCode, 124) << run.stderrText;
+  ASSERT_EQ(run.exitCode, 124);
   const harness::Run::Picture ruler = run.Snap("ruler"), reading = run.Snap("reading");
   ASSERT_EQ(ruler.width, 320);
   ASSERT_EQ(reading.width, 320);

@@ -62,8 +62,8 @@ TEST_F(CurveArithmetic, PointsOnTheCurveGiveNoError) {
               EXPECT_EQ(g.yu, g.yc) << g.x;
             }),
             0);
-  // x 300 to 374, the ends shared by two segments (325 and 350) visited twice.
-  EXPECT_EQ(lines, 77);
+  // x 305 to 374, the ends shared by two segments (325 and 350) visited twice.
+  EXPECT_EQ(lines, 72);
 }
 
 TEST_F(CurveArithmetic, NoSampleNoErrorAndTheDivisorCountsOneMore) {

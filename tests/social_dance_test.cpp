@@ -123,7 +123,7 @@ TEST(SocialDance, AFlowerAboveTheHiveGetsAFigureOfEightStraightUp) {
   }
   EXPECT_LT(left, mx - 12);
   EXPECT_GT(right, mx + 12);
-  EXPECT_GT(bottom - top, 30) << "the run, straight up and down through the middle";
+  EXPECT_GT(bottom - top, 20) << "the run, straight up and down through the middle";
   EXPECT_NEAR(mx, 105, 4);
   // The flower's mark is gone once the dance has been watched; the terrain is as before.
   EXPECT_EQ(FlowerOf(run.Snap("after")).x, -1);
@@ -378,23 +378,26 @@ struct Places {
   std::string right, wrong;
 };
 Places PlacesOf(const std::vector<Spot>& bee) {
-  // The middle of the dance, and the line of the points that pass near it: the run.
+  // The middle of the dance, and the run: the line through it that most of the bee's places lie near
+  // (the run swings a few pixels to each side of it; the returns leave it).
   Spot mid{0, 0};
   for (const Spot& s : bee) mid.x += s.x / bee.size(), mid.y += s.y / bee.size();
-  double sxx = 0, sxy = 0, syy = 0;
-  int near = 0;
-  for (const Spot& s : bee)
-    if (std::hypot(s.x - mid.x, s.y - mid.y) < 9) {
-      const double dx = s.x - mid.x, dy = s.y - mid.y;
-      sxx += dx * dx, sxy += dx * dy, syy += dy * dy, ++near;
-    }
-  if (near < 3) return {PlaceWithMouse(HiveScreenX, HiveScreenY - 10), PlaceWithMouse(HiveScreenX + 70, HiveScreenY)};
-  const double line = 0.5 * std::atan2(2 * sxy, sxx - syy);  // screen y down
+  double line = 0;
+  int most = 0;
+  for (int degrees = 0; degrees < 180; degrees += 3) {
+    const double a = degrees * M_PI / 180;
+    int near = 0;
+    for (const Spot& s : bee) near += std::abs((s.x - mid.x) * std::sin(a) - (s.y - mid.y) * std::cos(a)) < 5;
+    if (near > most) most = near, line = a;
+  }
+  double spread = 0;
+  for (const Spot& s : bee) spread = std::max(spread, std::hypot(s.x - mid.x, s.y - mid.y));
+  if (spread < 14) return {PlaceWithMouse(HiveScreenX, HiveScreenY - 10), PlaceWithMouse(HiveScreenX + 70, HiveScreenY)};
   const double ux = std::cos(line), uy = std::sin(line);
   int along = 0;
   auto off = [&](const Spot& p) { return std::abs((p.x - mid.x) * uy - (p.y - mid.y) * ux); };
   for (size_t i = 1; i < bee.size(); ++i)
-    if (off(bee[i]) < 4 && off(bee[i - 1]) < 4) {
+    if (off(bee[i]) < 6 && off(bee[i - 1]) < 6) {
       const double step = (bee[i].x - bee[i - 1].x) * ux + (bee[i].y - bee[i - 1].y) * uy;
       along += step > 0 ? 1 : step < 0 ? -1 : 0;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dance_chart.h"
+#include "dance_figure.h"
 #include "dance_model.h"
 #include "flights.h"
 #include "harness.h"
@@ -97,14 +98,62 @@ TEST_F(DanceModel, TurnsAreReadOffTheDanceTable) {
   struct Case {
     double km, turns;
   };
-  for (const Case& c : {Case{0, 10.0}, Case{-1, 10.0}, Case{0.5, 5.6}, Case{0.25, 7.8}, Case{7.0, 1.6},
-                        Case{6.0, 1.8}, Case{1.0, 4.5}, Case{2.3, 3.06}, Case{0.1, 9.12}})
+  // The curve starts at 100 m: nearer flowers get its first value.
+  for (const Case& c : {Case{0, 9.1}, Case{-1, 9.1}, Case{0.1, 9.1}, Case{0.5, 5.6}, Case{0.25, 7.7875},
+                        Case{7.0, 1.6}, Case{6.0, 1.8}, Case{1.0, 4.5}, Case{2.3, 3.06}, Case{0.3, 7.35}})
     EXPECT_NEAR(TurnsFor(c.km), c.turns, 1e-9) << c.km;
   PrepareCurveTable();
-  EXPECT_EQ(CurveTable[0].x, 300);
-  EXPECT_EQ(CurveTable[0].y, 100);
+  EXPECT_EQ(CurveTable[0].x, 305);
+  EXPECT_EQ(CurveTable[0].y, 118);
   EXPECT_EQ(CurveTable[12].x, 600);
   EXPECT_EQ(CurveTable[12].y, 264);
+}
+
+// The figures built for a distance from the recordings of dirtout.bin, played in steps of 2 pixels at
+// the scale of the comb: every one stays on the free part of the comb, the run gets more swings the
+// farther the flower, and the step that gives each figure its curve's rate stays the same within a few
+// per cent (the scout keeps her waggle rate).
+TEST_F(DanceModel, FiguresForADistanceKeepTheirWaggleRateAndStayOnTheComb) {
+  std::string file = harness::ReadFile(harness::PackageProgram("dirtout.bin"));
+  ASSERT_GT(file.size(), 3000u);
+  std::vector<uint8_t> bytes(file.begin(), file.end());
+  static uint8_t figure[FigureRecordBytes];
+  StepSize = 2;
+  double fastest = 1e9, slowest = 0;
+  for (const double km : {0.2, 0.5, 1.0, 2.0, 3.0, 4.5, 6.0, 6.1}) {
+    int legs = 0, swingDelays = 0, swingCount = 0;
+    for (int sector = 0, at = 0; sector < 16; at += 13 * bytes[at] + 6, ++sector) {
+      BuildWaggleFigure(bytes.data() + at, km, figure);
+      PathBuffer = figure;
+      PathBytes = FigureRecordBytes;
+      PathOffset = 0;
+      ParsePaths();
+      PreparePaths(0, 0, 1.0, 1.0);
+      for (int j = 0; j <= SegmentCount; ++j) {
+        // The 9 x 9 bee at each waypoint within the comb (18, 123)-(190, 188).
+        EXPECT_GE(Waypoints[0][j].x, 18) << km << " " << sector;
+        EXPECT_LE(Waypoints[0][j].x + 8, 190) << km << " " << sector;
+        EXPECT_GE(Waypoints[0][j].y, 123) << km << " " << sector;
+        EXPECT_LE(Waypoints[0][j].y + 8, 188) << km << " " << sector;
+      }
+      const double ms = StepMsFor(km, 2);
+      fastest = std::min(fastest, ms);
+      slowest = std::max(slowest, ms);
+      EXPECT_NEAR(TourDelays(0) * ms / 2000, 30 / (2 * TurnsFor(km)), 1e-9);
+      // Every full swing of the run (not the half swings at its ends) the same in every figure.
+      const int swings = SegmentCount / 2 - ReturnLegs;
+      for (int s = 1; s + 1 < swings; ++s) {
+        swingDelays += LegDelays(0, s);
+        ++swingCount;
+      }
+      if (sector == 4) {
+        EXPECT_GT(SegmentCount, legs) << km;
+        legs = SegmentCount;
+      }
+    }
+    EXPECT_NEAR(static_cast<double>(swingDelays) / swingCount, 1.9, 0.15) << km;
+  }
+  EXPECT_LT(slowest / fastest, 1.15) << fastest << " to " << slowest << " ms a step";
 }
 
 TEST_F(DanceModel, TheHourLabelCoversALongerOne) {
