@@ -8,6 +8,7 @@
 #include "key_codes.h"
 #include "kit_math.h"
 #include "kit_state.h"
+#include "sentence_plan.h"
 
 std::string SentenceLetters(const SentenceMode& mode, const uint8_t* chosen, int count) {
   std::string s = "*";
@@ -29,7 +30,7 @@ FlowerPlace PlaceOfFlower(int dx, int dy, int angle, int distance) {
   p.value[AngleFromEast] = 10.0 * angle;
   const int north = angle - 90;
   p.value[AngleFromNorth] = 10.0 * (north <= 0 ? north + 360 : north);
-  p.value[FlowerDistance] = distance * 0.79;
+  p.value[FlowerDistance] = distance * 10.0 / RingPixels;
   return p;
 }
 

@@ -219,7 +219,7 @@ void PlaceFlower(Sentence& s) {
   s.demoValues[0] = FormatDecimal(static_cast<int>(s.place.value[Abscissa]));
   s.demoValues[1] = FormatDecimal(static_cast<int>(s.place.value[Ordinate]));
   s.demoValues[2] = std::to_string(angle).substr(0, 5);
-  s.demoValues[3] = FormatDecimal(static_cast<int>(Round(distance * 0.79)));
+  s.demoValues[3] = FormatDecimal(static_cast<int>(Round(distance * 10.0 / RingPixels)));
 }
 
 // On CGA's 640 x 200 screen the position menu, two lines longer than the conclusion's, stands at the

@@ -16,7 +16,7 @@
 #include "text_boxes.h"
 
 namespace {
-constexpr int RingPixels = 13, Rings = 12;
+constexpr int Rings = 12;
 constexpr int CgaScaleLabelX = 165, CgaScaleLabelY = 44;  // screen pixels
 
 // The labels as last drawn, kept so that the flower is placed off them.

@@ -3,7 +3,10 @@
 #include <string_view>
 
 // Twelve rings round the hive, one a kilometre (every fifth in white), the East-West and North-South
-// axes, the hive, and the labels "Nord", "Est" and "Gradué en km".
+// axes, the hive, and the labels "Nord", "Est" and "Gradué en km". The rings are RingPixels apart
+// across (the height corrected by Aspect): a flower's distance from the hive in such pixels, divided
+// by RingPixels, is its distance in kilometres.
+constexpr int RingPixels = 13;
 void DrawPlan();
 // True when the screen area x1..x2, y1..y2 touches one of the plan's labels.
 bool OnPlanLabel(int x1, int y1, int x2, int y2);

@@ -35,7 +35,7 @@ Place PlaceOf(Spot flower) {
   const double degrees = std::atan2(-dy / Aspect, dx) * 180 / M_PI;
   p.fromEast = degrees <= 0 ? degrees + 360 : degrees;
   p.fromNorth = p.fromEast - 90 <= 0 ? p.fromEast + 270 : p.fromEast - 90;
-  p.km = std::hypot(dx, dy / Aspect) * 0.79 / 10;
+  p.km = std::hypot(dx, dy / Aspect) / 13;  // the rings, 13 pixels apart
   return p;
 }
 

@@ -215,13 +215,31 @@ TEST_F(Sentences, ThePlaceOfAFlowerIsMeasuredCounterClockwise) {
   EXPECT_EQ(east.value[AngleFromNorth], 3540);
   EXPECT_FALSE(ValueRight(5, east.value[AngleFromNorth], 40));
   EXPECT_TRUE(ValueRight(355, east.value[AngleFromNorth], 40));
-  // West and south are negative; the distance is 0.79 tenths of a kilometre a pixel.
+  // West and south are negative.
   FlowerPlace southWest = PlaceOfFlower(-40, 30, 212, 60);
   EXPECT_EQ(southWest.value[Abscissa], -31);
   EXPECT_EQ(southWest.value[Ordinate], -30);
-  EXPECT_DOUBLE_EQ(southWest.value[FlowerDistance], 47.4);
   EXPECT_TRUE(ValueRight(-3.1, southWest.value[Abscissa], 1));
   EXPECT_FALSE(ValueRight(3.1, southWest.value[Abscissa], 1));
+}
+
+TEST_F(Sentences, TheDistanceIsCountedInRingsOfThePlan) {
+  // The rings are 13 pixels apart: a flower 108 pixels out (8.3 rings) is 8.3 km away, and a
+  // distance is right within half a kilometre.
+  struct Case {
+    int pixels;
+    double expectedTenths;
+    std::vector<std::pair<double, bool>> typed;
+  };
+  const Case cases[] = {{108, 83.08, {{8, true}, {8.3, true}, {8.5, true}, {7.9, true}, {7.6, false}, {8.9, false}}},
+                        {60, 46.15, {{4.6, true}, {4.2, true}, {5, true}, {5.2, false}, {4.1, false}}},
+                        {129, 99.23, {{10, true}, {9.5, true}, {9.4, false}, {10.5, false}}}};
+  for (const Case& c : cases) {
+    const FlowerPlace p = PlaceOfFlower(0, 0, 90, c.pixels);
+    EXPECT_NEAR(p.value[FlowerDistance], c.expectedTenths, 0.01) << c.pixels;
+    for (const auto& [km, right] : c.typed)
+      EXPECT_EQ(ValueRight(km, p.value[FlowerDistance], 1), right) << c.pixels << " pixels, " << km << " km typed";
+  }
 }
 
 TEST(SentenceNumbers, TenthsAreWrittenWithoutAZeroTenth) {
