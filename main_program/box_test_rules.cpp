@@ -101,9 +101,10 @@ std::string ComposeResultName() {
 
 std::string ReleaseName() {
   const BenchMode mode = BoxTestMode;
+  // Food on the blue paper trains the bees to it, with or without their antennae: they see.
   if (mode == BenchMode::EV)
     for (int i = 0; i < 4; ++i)
-      if (SmellAt[i] == 1 && BoxNumbers[i] == TrainedNumber && AntennaeIntact == 1) ColourTrained = 1;
+      if (SmellAt[i] == 1 && BoxNumbers[i] == TrainedNumber) ColourTrained = 1;
 
   std::string name;
   if (mode == BenchMode::OV && PaintTrained == 1 && PaintedNumber != NoPaint) {

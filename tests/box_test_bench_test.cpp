@@ -87,14 +87,16 @@ TEST(BoxTestBench, BeesWithoutAntennaeWanderOnceTheyKnewTheMintAndStillFindTheBl
       Bench().Place(2).Release().Antennae().Release().Antennae().Release().Antennae().Leave().script + BackInModule +
       // Again, the antennae cut before any release: the bees find nothing.
       "key ENTER\n" + Bench().Antennae().Place(2).Release().Leave().script + BackInModule +
-      // The shock test on the blue paper: cut first, the bees find nothing; fresh bees learn the
-      // paper, then lose their antennae and still go to it.
+      // The shock test on the blue paper: cut first, the bees still learn the paper and go straight
+      // to it; fresh bees learn it again, then lose their antennae and still go to it.
       "key DOWN\nkey ENTER\n" +
-      Bench().Antennae().PlaceOnBlue().Release().Antennae().Release().Release().Antennae().Release().Leave().script +
+      Bench().Antennae().PlaceOnBlue().Release().Release().Antennae().Release().Release().Antennae().Release()
+          .Leave().script +
       BackInModule);
   EXPECT_EQ(run.exitCode, 124) << run.stderrText;
   EXPECT_EQ(FlightsPlayed(run),
-            (Names{"R72.bin", "hesit.bin", "R72.bin", "R7.bin", "R7.bin", "R72.bin", "R622.bin", "R622.bin"}));
+            (Names{"R72.bin", "hesit.bin", "R72.bin", "R7.bin", "R72.bin", "R622.bin", "R72.bin", "R622.bin",
+                   "R622.bin"}));
   // Every step of the module starts with intact antennae.
   EXPECT_EQ(TextsOf(run, "Antennes coupées ").size(), 5u);
   EXPECT_EQ(TextsOf(run, "Antennes intactes").size(), 2u);
@@ -219,6 +221,35 @@ TEST(BoxTestBench, BeesOfAReleaseLandOnTheBoxOfTheBait) {
     EXPECT_EQ(bees(shot, 0), 0) << "fly" << i;
   }
   EXPECT_GT(onTwo, 0);
+}
+
+// The shock test: the antennae cut first, then sugar on the blue paper (number 2, at position 2) and
+// the bees released: they land on the blue paper and on no other one.
+TEST(BoxTestBench, BeesWithoutAntennaeLearnTheBluePaperAndLandOnIt) {
+  Bench bench;
+  bench.Antennae().PlaceOnBlue().Item(5);
+  std::string script = ToExperiments(false) + IntoModule(4) + IntoStep(5) + bench.script;
+  const int shots = 10;
+  for (int i = 0; i < shots; ++i) script += "wait 600\nsnap fly" + std::to_string(i) + "\n";
+  const harness::Run run = RunApivol({.script = script + "key SPACE\nuntil Abandon\nend\n"});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  EXPECT_TRUE(!TextsOf(run, "Antennes coupées ").empty());
+  EXPECT_EQ(experimentstest::FlightsPlayed(run), (Names{"R72.bin"}));
+  // The sheets of the papers (dotted or lined, never white): white only where a bee is.
+  auto bees = [](const harness::Run::Picture& p, int j) {
+    int n = 0;
+    for (int y = 69; y <= 90; ++y)
+      for (int x = j * 160 + 2; x <= j * 160 + 126; ++x) n += p.At(x, y) == 0xFFFFFFu;
+    return n;
+  };
+  int onBlue = 0;
+  for (int i = 0; i < shots; ++i) {
+    const auto shot = run.Snap("fly" + std::to_string(i));
+    ASSERT_EQ(shot.width, 640);
+    onBlue += bees(shot, 1);
+    for (const int other : {0, 2, 3}) EXPECT_EQ(bees(shot, other), 0) << "paper " << other + 1 << ", fly" << i;
+  }
+  EXPECT_GT(onBlue, 0);
 }
 
 }  // namespace
