@@ -16,24 +16,26 @@
 set_target_properties(exercise_check PROPERTIES OUTPUT_NAME verifier_exercice RUNTIME_OUTPUT_DIRECTORY ${APIVO_DIR})
 set_target_properties(exercise_convert PROPERTIES OUTPUT_NAME convertir_exercice RUNTIME_OUTPUT_DIRECTORY ${APIVO_DIR})
 
-# The icon in the sizes of the desktop's icon theme.
-add_executable(make_icon ${CMAKE_CURRENT_LIST_DIR}/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE PNG::PNG)
-set(APIVOL_ICON_SIZES 48 64 128 256)
-set(icon_source ${CMAKE_SOURCE_DIR}/data/glyphs/figabz.txt)
-set(icon_outputs)
-foreach(size IN LISTS APIVOL_ICON_SIZES)
-  set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apivol.png)
-  add_custom_command(OUTPUT ${icon}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
-    COMMAND make_icon ${icon_source} ${size} ${icon}
-    DEPENDS make_icon ${icon_source}
-    COMMENT "Icône ${size} x ${size}"
-    VERBATIM)
-  list(APPEND icon_outputs ${icon})
-  install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
-endforeach()
-add_custom_target(package_icons ALL DEPENDS ${icon_outputs})
+# The icon in the sizes of the desktop's icon theme (written as PNG: none without APIVOL_PNG).
+if(APIVOL_PNG)
+  add_executable(make_icon ${CMAKE_CURRENT_LIST_DIR}/make_icon.cpp)
+  target_link_libraries(make_icon PRIVATE PNG::PNG)
+  set(APIVOL_ICON_SIZES 48 64 128 256)
+  set(icon_source ${CMAKE_SOURCE_DIR}/data/glyphs/figabz.txt)
+  set(icon_outputs)
+  foreach(size IN LISTS APIVOL_ICON_SIZES)
+    set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apivol.png)
+    add_custom_command(OUTPUT ${icon}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+      COMMAND make_icon ${icon_source} ${size} ${icon}
+      DEPENDS make_icon ${icon_source}
+      COMMENT "Icône ${size} x ${size}"
+      VERBATIM)
+    list(APPEND icon_outputs ${icon})
+    install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(package_icons ALL DEPENDS ${icon_outputs})
+endif()
 
 # The installation directory, without what the programs of a run there have written in it (the
 # configuration, the pictures made for the display, the launcher batch, printer output, files being

@@ -1,8 +1,6 @@
 // The fonts of the machine: the PC's ROM character sets built in, or, when a setting names one, a
 // console font file (PSF version 1 or 2, plain or gzip-compressed) mapped to code page 437 through
 // its Unicode table.
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -16,15 +14,6 @@
 namespace mach {
 
 namespace {
-bool ReadAll(const std::string& path, std::vector<uint8_t>& data) {
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) return false;
-  uint8_t chunk[16384];
-  int n;
-  while ((n = gzread(f, chunk, sizeof chunk)) > 0) data.insert(data.end(), chunk, chunk + n);
-  gzclose(f);
-  return n == 0 && !data.empty();
-}
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 
@@ -66,7 +55,7 @@ void ReadPsf2Table(const std::vector<uint8_t>& d, size_t pos, uint32_t glyphs, U
 
 bool LoadFont(const std::string& path, int height, Font& out) {
   std::vector<uint8_t> d;
-  if (!ReadAll(path, d)) return false;
+  if (!ReadFontFile(path, d)) return false;
   uint32_t glyphs, charSize, rows, width;
   size_t glyphStart, tableStart;
   bool hasTable;

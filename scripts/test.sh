@@ -4,7 +4,7 @@
 # (scripts/fuzz.sh, clang with libFuzzer).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" --tests
 jobs="$(nproc 2>/dev/null || echo 2)"
 run_suite() {
   local dir="$1"; shift

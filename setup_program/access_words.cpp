@@ -1,10 +1,9 @@
 // Reading the access words of the hidden options, and their scrambling.
 #include "access_words.h"
 
-#include <sodium.h>
-
 #include "dos.h"
 #include "files.h"
+#include "word_hash.h"
 
 std::string ScrambleWord(std::string_view line) {
   std::string s(line);
@@ -46,28 +45,18 @@ AccessWords LoadAccessWords() {
     w.firstHash = lines[0];
     w.secondHash = lines[1];
     w.defaults = lines[2] == DefaultsMark;
-    w.present = sodium_init() >= 0 && !w.firstHash.empty() && !w.secondHash.empty();
+    w.present = !w.firstHash.empty() && !w.secondHash.empty();
   }
   FileMode = mode;
   SetIOChecks(checks);
   return w;
 }
 
-namespace {
-bool Matches(const std::string& hash, std::string_view line) {
-  // Only a hash of the cost that mots_acces writes is tried: a damaged or altered file can neither be
-  // read as a match nor make the check take the memory and the time it would name.
-  return hash.size() < crypto_pwhash_STRBYTES &&
-         crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0 &&
-         crypto_pwhash_str_verify(hash.c_str(), line.data(), line.size()) == 0;
-}
-}  // namespace
 
 bool IsFirstWord(const AccessWords& words, std::string_view line) {
-  return words.present && !line.empty() && Matches(words.firstHash, line);
+  return words.present && !line.empty() && WordHashMatches(words.firstHash, line);
 }
 
 bool IsSecondWord(const AccessWords& words, std::string_view scrambled) {
-  return words.present && scrambled.size() == 14 && Matches(words.secondHash, scrambled);
+  return words.present && scrambled.size() == 14 && WordHashMatches(words.secondHash, scrambled);
 }

@@ -4,4 +4,4 @@ apivol_test(apivol_test
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_start_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_menu_test.cpp)
-add_dependencies(apivol_test APIVOL tutorat3 dos_child figabz_data drawing_data flight_data exercise_data)
+add_dependencies(apivol_test package_files dos_child)

@@ -2,4 +2,4 @@
 apivol_test(experiments_test ${CMAKE_CURRENT_LIST_DIR}/experiments_test.cpp
                              ${CMAKE_CURRENT_LIST_DIR}/experiments_fixture.cpp
                              ${CMAKE_CURRENT_LIST_DIR}/apivol_fixture.cpp)
-add_dependencies(experiments_test APIVOL dos_child figabz_data drawing_data flight_data)
+add_dependencies(experiments_test package_files dos_child)

@@ -6,5 +6,5 @@ target_compile_definitions(figabz_test PRIVATE
   MAKE_FIGABZ="$<TARGET_FILE:make_figabz>"
   FIGABZ_SOURCE="${PROJECT_SOURCE_DIR}/data/glyphs/figabz.txt"
   FIGABZ_INSTALLED="${APIVO_DIR}/figabz.bin")
-add_dependencies(figabz_test make_figabz figabz_data)
+add_dependencies(figabz_test package_files make_figabz)
 gtest_discover_tests(figabz_test)

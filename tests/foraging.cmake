@@ -7,4 +7,4 @@ apivol_test(foraging_test
   ${CMAKE_CURRENT_SOURCE_DIR}/foraging_field_test.cpp)
 target_link_libraries(foraging_test PRIVATE kit)
 target_compile_definitions(foraging_test PRIVATE MAKE_FLIGHTS="$<TARGET_FILE:make_flights>")
-add_dependencies(foraging_test APIVOL tutorat3 make_flights figabz_data drawing_data flight_data exercise_data)
+add_dependencies(foraging_test package_files make_flights)

@@ -6,4 +6,4 @@ apivol_test(kit_menus_test ${CMAKE_CURRENT_SOURCE_DIR}/kit_menus_test.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/kit_pointer_test.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/kit_sprites_test.cpp)
 target_link_libraries(kit_menus_test PRIVATE kit)
-add_dependencies(kit_menus_test menu_probe figabz_data)
+add_dependencies(kit_menus_test package_files menu_probe)

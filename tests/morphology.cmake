@@ -4,4 +4,4 @@ apivol_test(morphology_test
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/morphology_test.cpp)
 target_link_libraries(morphology_test PRIVATE apivol_modules)
-add_dependencies(morphology_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)
+add_dependencies(morphology_test package_files)

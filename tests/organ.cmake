@@ -7,7 +7,7 @@ apivol_test(organ_test
   ${CMAKE_CURRENT_SOURCE_DIR}/organ_writer_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/graphics_fixture.cpp)
 target_link_libraries(organ_test PRIVATE apivol_modules)
-add_dependencies(organ_test drawing_data make_drawing)
+add_dependencies(organ_test package_files make_drawing)
 target_compile_definitions(organ_test PRIVATE MAKE_DRAWING="$<TARGET_FILE:make_drawing>")
 # The pictures of the drawings with their outlines, kept after the run to be looked at.
 target_compile_definitions(organ_test PRIVATE APIVOL_PICTURES="${CMAKE_BINARY_DIR}/pictures")

@@ -2,4 +2,4 @@
 apivol_test_program(outside_probe ${CMAKE_CURRENT_SOURCE_DIR}/programs/outside_probe.cpp)
 target_link_libraries(outside_probe PRIVATE kit)
 apivol_test(outside_test ${CMAKE_CURRENT_SOURCE_DIR}/outside_test.cpp)
-add_dependencies(outside_test outside_probe dos_child tutorat3 exercise_data)
+add_dependencies(outside_test package_files outside_probe dos_child)

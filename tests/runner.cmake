@@ -13,4 +13,4 @@ apivol_test(runner_test
 target_link_libraries(runner_test PRIVATE exercise_format exercise_source)
 target_compile_definitions(runner_test PRIVATE
   EXERCISE_CHECK="$<TARGET_FILE:exercise_check>" EXERCISE_CONVERT="$<TARGET_FILE:exercise_convert>")
-add_dependencies(runner_test tutorat3 runner_probe exercise_check exercise_convert exercise_data)
+add_dependencies(runner_test package_files runner_probe)

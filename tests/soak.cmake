@@ -1,5 +1,4 @@
 # The soak: random input through every program of the package.
 apivol_test(soak_test ${CMAKE_CURRENT_SOURCE_DIR}/soak_test.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/installation_fixture.cpp)
-add_dependencies(soak_test APIVOL sociale tutorat3 adapte figabz_data drawing_data flight_data exercise_data
-                 dance_chart_data access_data)
+add_dependencies(soak_test package_files)

@@ -11,5 +11,4 @@ apivol_test(social_curve_test
   ${CMAKE_CURRENT_SOURCE_DIR}/sociale_fixture.cpp)
 target_link_libraries(social_curve_test PRIVATE social_module)
 target_compile_definitions(social_curve_test PRIVATE SOCIALE_SNAPSHOTS="${CMAKE_BINARY_DIR}/snapshots/social_curve")
-add_dependencies(social_curve_test sociale adapte tutorat3 flight_data figabz_data exercise_data dance_chart_data
-                 access_data)
+add_dependencies(social_curve_test package_files)

@@ -11,5 +11,4 @@ target_link_libraries(sociale_test PRIVATE social_module)
 target_compile_definitions(sociale_test PRIVATE
   SOCIALE_SNAPSHOTS="${CMAKE_BINARY_DIR}/snapshots/sociale"
   MAKE_FLIGHTS="$<TARGET_FILE:make_flights>")
-add_dependencies(sociale_test sociale APIVOL adapte tutorat3 flight_data figabz_data drawing_data exercise_data
-                 dance_chart_data access_data make_flights)
+add_dependencies(sociale_test package_files make_flights)

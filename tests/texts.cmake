@@ -4,4 +4,4 @@ apivol_test(texts_test
   ${CMAKE_CURRENT_SOURCE_DIR}/texts_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_fixture.cpp)
 target_link_libraries(texts_test PRIVATE exercise_format exercise_source)
-add_dependencies(texts_test tutorat3 exercise_data)
+add_dependencies(texts_test package_files)

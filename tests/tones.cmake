@@ -4,4 +4,4 @@ apivol_test(tones_test
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tones_test.cpp)
 target_link_libraries(tones_test PRIVATE apivol_modules)
-add_dependencies(tones_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)
+add_dependencies(tones_test package_files)

@@ -2,5 +2,4 @@
 # data files they open, and the contact sheets of the modules' first screens (build/tour/).
 apivol_test(tour_test ${CMAKE_CURRENT_SOURCE_DIR}/tour_test.cpp)
 target_compile_definitions(tour_test PRIVATE TOUR_DIR="${CMAKE_BINARY_DIR}/tour")
-add_dependencies(tour_test APIVOL sociale tutorat3 adapte figabz_data drawing_data flight_data exercise_data
-                 dance_chart_data access_data)
+add_dependencies(tour_test package_files)

@@ -4,4 +4,4 @@ apivol_test(training_test
   ${CMAKE_CURRENT_SOURCE_DIR}/apivol_fixture.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/training_test.cpp)
 target_link_libraries(training_test PRIVATE apivol_modules)
-add_dependencies(training_test APIVOL tutorat3 figabz_data drawing_data flight_data exercise_data)
+add_dependencies(training_test package_files)

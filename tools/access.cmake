@@ -1,5 +1,9 @@
 # The access words of adapte's hidden options: ACCES.DAT holds only their salted slow hashes, written
 # from data/setup/mots_acces.txt by mots_acces, which a teacher also runs to set words of his own.
+# Without libsodium (APIVOL_ACCESS_WORDS off) neither is made, and the hidden options stay shut.
+if(NOT APIVOL_ACCESS_WORDS)
+  return()
+endif()
 add_executable(mots_acces ${CMAKE_CURRENT_LIST_DIR}/access_words_tool.cpp)
 target_link_libraries(mots_acces PRIVATE cp437 PkgConfig::SODIUM)
 set_target_properties(mots_acces PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${APIVO_DIR})

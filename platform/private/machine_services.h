@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "machine.h"
 
@@ -77,6 +78,8 @@ void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer);
 void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow);
 void DrawMousePointer(uint32_t* rgb, int width, int height);
 uint32_t PaletteRgb(int egaIndex);   // the 16 standard colours
+
+// --- png_file.cpp (png_none.cpp without libpng: writes nothing, false): a picture as a PNG file.
 bool WritePng(const std::string& path, const uint32_t* rgb, int width, int height);
 
 // --- trace.cpp: the trace of the chain.
@@ -93,6 +96,8 @@ struct Font {
 const Font& Font8();
 const Font& Font14();
 bool LoadFont(const std::string& path, int height, Font& out);
+// font_file_gz.cpp (font_file_plain.cpp without zlib: uncompressed files only): a font file read whole.
+bool ReadFontFile(const std::string& path, std::vector<uint8_t>& data);
 
 // --- backend.cpp: the host side (window or nothing).
 void BackendStart();     // opens the window when this program owns it
