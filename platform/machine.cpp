@@ -16,12 +16,6 @@
 #include "private/machine_services.h"
 #include "private/user_dir.h"
 
-#ifndef APIVOL_FONT8_DEFAULT
-#define APIVOL_FONT8_DEFAULT "/usr/share/consolefonts/Uni2-VGA8.psf.gz"
-#endif
-#ifndef APIVOL_FONT14_DEFAULT
-#define APIVOL_FONT14_DEFAULT "/usr/share/consolefonts/Uni2-VGA14.psf.gz"
-#endif
 
 namespace mach {
 
