@@ -68,7 +68,12 @@ void DrawGraph() {
   DrawTextBox(static_cast<int>(Round((2 * ppk + x0) / XScale)), static_cast<int>(Round((y0 + 15) / YScale)),
               "Distance(km)", ClrWhite, ClrBlue, ClrYellow, false, false);
 
-  // Turns per 30 seconds: 0 to 20, a grid line and a label every second turn.
+  // Turns per 30 seconds: 0 to 20, a grid line and a label every second turn. The labels, right-aligned
+  // to end a pixel before the ticks, stand on a ground of their own: on CGA the comb picture reaches
+  // to within a few pixels of them, and its lines would run into them.
+  const int labelsX = x0 - 22;
+  SetFillStyle(SolidFill, ClrBlack);
+  Bar(labelsX - 2, top - 5, x0 - 6, y0 + 2);
   for (int j = 0; j <= 20; ++j) {
     const int y = y0 - ScaleY(10 * j);
     if (j % 2 == 0) {
@@ -78,14 +83,7 @@ void DrawGraph() {
       SetLineStyle(SolidLn, 0, NormWidth);
     }
     SetColor(ClrWhite);
-    if (j % 2 == 0) {
-      // On a ground of its own (up to the tick, drawn after it): on CGA the labels from 10 on reach
-      // over the edge of the comb picture, whose lines would run through them.
-      const int lx = j < 10 ? x0 - 14 : x0 - 22;
-      SetFillStyle(SolidFill, ClrBlack);
-      Bar(lx, y - 5, std::min(lx + 15, x0 - 6), y + 2);
-      OutTextXY(lx, y - 5, RightAligned2(j));
-    }
+    if (j % 2 == 0) OutTextXY(labelsX, y - 5, RightAligned2(j));
     Line(x0 - 5, y, x0, y);
   }
   // The two axes, solid over the grid.

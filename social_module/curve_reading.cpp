@@ -21,6 +21,7 @@
 #include "score.h"
 #include "text_boxes.h"
 #include "text_entry.h"
+#include "two_colour_screen.h"
 
 namespace {
 
@@ -54,14 +55,14 @@ PanelText QuestionText(int k, int q, const ReadingQuestion& asked) {
   return t;
 }
 
-// Where the question panel stands (design coordinates) and its answer field (screen). On CGA's 320
-// columns the panel at the left would reach over the graph's labels from 10 on, which come to x 128:
-// it stands instead over the empty top right of the graph, above the curve beyond 1.5 km.
+// Where the question panel stands (design coordinates) and its answer field (screen): at the left of
+// the graph. On CGA the reading has the two-colour mode's 640 columns, as wide as EGA's, and its 200
+// rows: the panel stands higher there, to end above the key line.
 struct QuestionPlace {
   int x, y;
   int answerX;  // screen
 };
-QuestionPlace QuestionAt() { return GraphDriver == CGA ? QuestionPlace{373, 91, 196} : QuestionPlace{1, 195, 10}; }
+QuestionPlace QuestionAt() { return GraphDriver == CGA ? QuestionPlace{1, 150, 10} : QuestionPlace{1, 195, 10}; }
 int AnswerY() { return ScaleY(QuestionAt().y + 7) + 48; }
 
 void ShowQuestion(const PanelText& t, uint8_t fill) {
@@ -73,6 +74,7 @@ void ShowQuestion(const PanelText& t, uint8_t fill) {
 void ReadCurve() {
   ClearDevice();
   ForgetBackgrounds();
+  EnterTwoColourScreen();
   int16_t q[ReadingQuestions];
   DrawReadingQuestions(q);
   DrawTextBox(1, 2, "LECTURE D'UNE COURBE", ClrYellow, ClrMagenta, ClrLightCyan, true, true);
@@ -130,4 +132,5 @@ void ReadCurve() {
     if (key == KeyEsc && AskConfirm(QuitConfirmText(), 100, 100)) break;
   }
   JournalScore("LECTURE D'UNE COURBE", Successes, Failures);
+  LeaveTwoColourScreen();
 }

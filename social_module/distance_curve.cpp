@@ -68,9 +68,16 @@ void ShowDance() {
   const double ruler = (Curve.FlowerX - 80) / 80.0;
   const double km = ruler < RoundDanceKm ? RoundDanceKm : ruler;
   Curve.Recording = ruler < RoundDanceKm ? RoundDance : 4;
-  ShowInfoPanel(MakePanelText({"Observez la danse", "qui correspond", "à votre fleur"_cp, "(Une touche ",
-                               "pour poursuivre)"}),
-                15, 230, ClrRed);
+  // On CGA's 320 columns the lines broken shorter keep the panel over the foot of the comb picture,
+  // under the dance and clear of the graph.
+  if (GraphDriver == CGA)
+    ShowInfoPanel(MakePanelText({"Observez la", "danse qui", "correspond à"_cp, "votre fleur", "(Une touche", "pour",
+                                 "poursuivre)"}),
+                  1, 190, ClrRed);
+  else
+    ShowInfoPanel(MakePanelText({"Observez la danse", "qui correspond", "à votre fleur"_cp, "(Une touche ",
+                                 "pour poursuivre)"}),
+                  15, 230, ClrRed);
   if (GraphDriver == CGA) PlayDance(Curve.Recording, km, 1, 1, XScale, YScale);
   else PlayDance(Curve.Recording, km, 1, 1, 1.0, 1.0);
   RestoreBackground();
@@ -149,10 +156,13 @@ void VaryDistance() {
     else if (key == 'S') CompareWithCurve(Curve.PointCount);
     else if (key != KeyEsc) continue;
 
-    if (key == KeyEsc && AskConfirm(QuitConfirmText(), 10, 230)) break;
+    // The questions to leave or go on: on CGA over the title and the ruler, which they do not talk
+    // about, rather than over the graph.
+    const int askY = cga ? 0 : 230;
+    if (key == KeyEsc && AskConfirm(QuitConfirmText(), 10, askY)) break;
     if (key == 'S' &&
         AskConfirm(MakePanelText({"Pour avoir  ", "l'exercice sur ", "la courbe, confirmez ", "avec la touche O  "}),
-                   10, 230)) {
+                   10, askY)) {
       ReadCurve();
       break;
     }

@@ -28,6 +28,7 @@
 #include "terrain.h"
 #include "text_boxes.h"
 #include "text_entry.h"
+#include "two_colour_screen.h"
 
 namespace {
 
@@ -312,11 +313,7 @@ void SentenceExercise(std::string_view modeName) {
 
   ClearDevice();
   ForgetBackgrounds();
-  if (cga) {
-    SetGraphMode(CGAHi);
-    GraphMode = CGAHi;
-    SetupDisplay();
-  }
+  EnterTwoColourScreen();
   // In the mode the sentence is written in, so that on CGA its first line starts at x 20 as the
   // lines it wraps onto do.
   s.wordX[0] = static_cast<int16_t>(ScaleX(20));
@@ -339,9 +336,5 @@ void SentenceExercise(std::string_view modeName) {
     if (!demonstrated) break;
   } while (!left && !s.done);
 
-  if (cga) {
-    SetGraphMode(CGAC1);
-    GraphMode = CGAC1;
-    SetupDisplay();
-  }
+  LeaveTwoColourScreen();
 }

@@ -256,17 +256,22 @@ TEST(CurveReading, AnswersWithACommaOrAPointAtEitherEndAreJudged) {
 
 // On CGA's 320 x 200 screen: the ruler's keys stand over the comb picture, clear of the graph and of its
 // labels; the small hive stands on the ruler beside the flower, not over the title; the labels of the
-// turns from 10 on, which reach over the picture's edge, keep a ground of their own; the reading's
-// question leaves them whole.
-TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStandApart) {
-  const std::string script = ToSocialMenu + Choose(3) + "until voir danser\nwait 200\nsnap ruler\nkey S\n" +
-                             "until la touche O\nwait 200\nkey O\nuntil quitter\nwait 500\nsnap reading\nkey ESC\n" +
+// turns, right-aligned before their ticks, stand on a ground of their own that keeps the comb
+// picture's lines off them; the panels of the dance and the questions to go on or to leave leave the
+// graph as it was. The reading, in the two-colour mode's 640 columns, has its question at the left of
+// the graph, off the grid and its labels.
+TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsThePanelsAndTheReadingsQuestionStandApart) {
+  const std::string script = ToSocialMenu + Choose(3) + "until voir danser\nwait 200\nsnap ruler\n" +
+                             "key RIGHT\nwait 100\nkey RIGHT\nwait 100\nkey ENTER\nuntil Observez la\nwait 1500\n"
+                             "snap watch\nkey SPACE\nuntil voir danser\nwait 200\nkey ESC\nuntil la touche O\n"
+                             "wait 200\nsnap quit\nkey N\nuntil voir danser\nwait 200\nkey S\nuntil la touche O\n"
+                             "wait 200\nsnap goon\nkey O\nuntil quitter\nwait 500\nsnap reading\nkey ESC\n"
                              "until la touche O\nwait 100\nkey O\nuntil EXPERIENCES SUR LA VIE SOCIALE\nend\n";
   const auto run = RunSociale({.script = script, .display = "cga"});
   ASSERT_EQ(run.exitCode, 124);
   const harness::Run::Picture ruler = run.Snap("ruler"), reading = run.Snap("reading");
   ASSERT_EQ(ruler.width, 320);
-  ASSERT_EQ(reading.width, 320);
+  ASSERT_EQ(reading.width, 640);
 
   const int title = FindLine(run, "text", "FAIRE VARIER");
   const int keys = FindLine(run, "text", "Les fl", title);
@@ -275,7 +280,7 @@ TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStan
   ASSERT_GT(keysEnd, keys);
   for (const TextLine& l : TextsBetween(run, title, keys))
     EXPECT_EQ(CoveredLetter(ruler, l), -1) << "\"" << l.text << "\" at " << l.x << "," << l.y;
-  for (const TextLine& l : TextsBetween(run, keys, keysEnd + 1)) EXPECT_LE(l.x + l.w, 128) << l.text;
+  for (const TextLine& l : TextsBetween(run, keys, keysEnd + 1)) EXPECT_LE(l.x + l.w, 126) << l.text;
 
   // The dotted grid in the graph's inside (right of the labels, above the axis), drawn in the ink:
   // blue is the background here.
@@ -283,21 +288,42 @@ TEST(DistanceCurve, OnCgaTheKeysTheHiveTheGraphsLabelsAndTheReadingsQuestionStan
   // The hive (x 38) on the ruler (y 26): its pixels in the rows just above the ruler.
   EXPECT_GE(CountColour(ruler, White, 38, 18, 46, 23) + CountColour(ruler, 0x55FFFF, 38, 18, 46, 23), 10);
 
-  // The labels 10 to 20: white on black in their cells, and the same in the reading with its question.
+  // The labels 0 to 20 of the turns (the axis at x 150, its ticks from x 145): white on black from two
+  // pixels before them to their end, which comes before the ticks.
   int labels = 0;
   for (const TextLine& l : TextsBetween(run, title, keys)) {
-    if (l.text.size() != 2 || !std::isdigit(static_cast<unsigned char>(l.text[0])) || l.x > 150) continue;
+    if (l.x < 120 || l.x > 150 || l.y < 40 || l.y > 170 || !std::isdigit(static_cast<unsigned char>(l.text.back())))
+      continue;
     ++labels;
-    int stray = 0, changed = 0;
+    EXPECT_LE(l.x + l.w, 145) << "label " << l.text;
+    int stray = 0;
     for (int y = l.y; y < l.y + 7; ++y)  // the figures' rows (the font's eighth row is blank)
-      for (int x = l.x; x < l.x + l.w; ++x) {
-        stray += ruler.At(x, y) != Black && ruler.At(x, y) != White;
-        changed += ruler.At(x, y) != reading.At(x, y);
-      }
+      for (int x = l.x - 2; x < l.x + l.w; ++x) stray += ruler.At(x, y) != Black && ruler.At(x, y) != White;
     EXPECT_EQ(stray, 0) << "label " << l.text;
-    EXPECT_EQ(changed, 0) << "label " << l.text << " in the reading";
   }
-  EXPECT_EQ(labels, 6);
+  EXPECT_EQ(labels, 11);
+
+  // The graph and its labels (x 126 on, from the top label (y 51) down to the distance
+  // labels) as they were before any panel: the dance's panel and the two questions stand elsewhere.
+  for (const char* name : {"watch", "quit", "goon"}) {
+    const harness::Run::Picture p = run.Snap(name);
+    ASSERT_EQ(p.width, 320) << name;
+    int changed = 0;
+    for (int y = 51; y < 184; ++y)
+      for (int x = 126; x < 320; ++x) changed += p.At(x, y) != ruler.At(x, y);
+    EXPECT_EQ(changed, 0) << name;
+    socialetest::WritePng(SnapshotPath(std::string("cga_") + name), p);
+  }
+
+  // The reading: the question's lines end left of the turns' labels (x 278 in 640 columns) and of the
+  // "NB tours/30s" title above them; the labels are whole.
+  const int reading0 = FindLine(run, "text", "LECTURE D'UNE COURBE");
+  const int question = FindLine(run, "text", "Nombre de tours", reading0);
+  ASSERT_GT(question, reading0);
+  for (const TextLine& l : TextsBetween(run, question, FindLine(run, "text", "puis ENTREE", question) + 1))
+    EXPECT_LT(l.x + l.w + 7, 276) << l.text;
+  for (const TextLine& l : TextsBetween(run, reading0, question))
+    EXPECT_EQ(CoveredLetter(reading, l), -1) << "\"" << l.text << "\" at " << l.x << "," << l.y;
   socialetest::WritePng(SnapshotPath("cga_ruler"), ruler);
   socialetest::WritePng(SnapshotPath("cga_reading"), reading);
 }
