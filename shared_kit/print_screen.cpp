@@ -1,4 +1,4 @@
-// The screen hard copy: every pixel whose colour is not 0 becomes a dot.
+// The screen hard copy: the whole screen, one dot a pixel, inked as print_ink.h says.
 #include "print_screen.h"
 
 #include <cstdint>
@@ -11,13 +11,11 @@
 #include "key_codes.h"
 #include "key_waits.h"
 #include "kit_math.h"
+#include "print_ink.h"
 
 namespace {
 
 constexpr char Esc = 27;
-constexpr int Bands = 44;       // of 8 pixel rows: screen rows 0 to 351
-constexpr int Cells = 80;       // of 8 pixel columns: screen columns 0 to 639
-constexpr int LineBytes = 640;  // one printer column per screen column
 // Line spacing n/216 inch for a band of 8 dots: the printer's pitch measured on paper.
 const uint8_t Spacing = static_cast<uint8_t>(Round((30.4 - 24.8) / 20 / 0.0116875));
 
@@ -28,38 +26,36 @@ void Send(const std::string& bytes) { BlockWrite(printer, bytes.data(), static_c
 // ESC '3' n and a line end.
 std::string Feed(uint8_t n) { return std::string{Esc, '3', static_cast<char>(n), '\r', '\n'}; }
 
-// The eight rows of an 8 x 8 image as bytes whose set bits are the pixels of a colour other than 0,
-// the leftmost pixel in the high bit. The row layout follows the open mode: four plane bytes
-// (16 colours), two bytes of 2-bit pixels (4 colours) or one byte of 1-bit pixels.
-void InkedRows(const uint8_t* image, uint16_t size, uint8_t rows[8]) {
-  const int rowBytes = (size - 4) / 8;
-  for (int r = 0; r < 8; ++r) {
-    const uint8_t* row = image + 4 + r * rowBytes;
-    uint8_t inked = 0;
-    if (rowBytes == 2) {
-      for (int p = 0; p < 8; ++p)
-        if ((row[p / 4] >> (6 - 2 * (p % 4))) & 3) inked |= static_cast<uint8_t>(0x80 >> p);
-    } else {
-      for (int b = 0; b < rowBytes; ++b) inked |= row[b];
-    }
-    rows[r] = inked;
-  }
+struct Sheet {
+  int width = 0, height = 0;
+  std::vector<uint8_t> ink;  // a byte a pixel, 1 inked
+};
+
+Sheet InkOfScreen() {
+  Sheet s;
+  s.width = GetMaxX() + 1;
+  s.height = GetMaxY() + 1;
+  std::vector<uint8_t> colours(static_cast<size_t>(s.width) * s.height);
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) colours[static_cast<size_t>(y) * s.width + x] = static_cast<uint8_t>(GetPixel(x, y));
+  s.ink = InkOf(colours, s.width, s.height);
+  return s;
 }
 
-// The printer line of one band: for each cell, its 8 columns, top row in the high bit.
-std::string BandLine(int band, uint8_t* scratch) {
-  std::string line(LineBytes, '\0');
-  for (int k = 0; k < Cells; ++k) {
-    GetImage(8 * k, 8 * band, 8 * k + 7, 8 * band + 7, scratch);
-    uint8_t rows[8];
-    InkedRows(scratch, ImageSize(8 * k, 8 * band, 8 * k + 7, 8 * band + 7), rows);
-    for (int c = 0; c < 8; ++c) {
-      uint8_t column = 0;
-      for (int r = 0; r < 8; ++r)
-        if (rows[r] & (0x80 >> c)) column |= static_cast<uint8_t>(0x80 >> r);
-      // 26 would end the printer's text stream: the nearest byte takes its place.
-      line[8 * k + c] = static_cast<char>(column == 26 ? 27 : column);
+// The bit-image command of one band (ESC 'L', 120 columns an inch), then a column a pixel, the top
+// row in the high bit; the 320 pixels of CGA's four colours take two columns each, so that every
+// screen prints about as wide.
+std::string BandLine(const Sheet& s, int band) {
+  const int repeat = s.width <= 320 ? 2 : 1, columns = repeat * s.width;
+  std::string line{Esc, 'L', static_cast<char>(columns & 0xFF), static_cast<char>(columns >> 8)};
+  for (int x = 0; x < s.width; ++x) {
+    uint8_t column = 0;
+    for (int r = 0; r < 8; ++r) {
+      const int y = 8 * band + r;
+      if (y < s.height && s.ink[static_cast<size_t>(y) * s.width + x]) column |= static_cast<uint8_t>(0x80 >> r);
     }
+    // 26 would end the printer's text stream: the nearest byte takes its place.
+    line.append(static_cast<size_t>(repeat), static_cast<char>(column == 26 ? 27 : column));
   }
   return line;
 }
@@ -82,10 +78,11 @@ void PrintScreen() {
   }
   for (int i = 0; i < 2; ++i) Send(Feed(Spacing));
   FlushKeys();
-  std::vector<uint8_t> scratch(ImageSize(0, 0, 10, 10) + 4);
+  const Sheet sheet = InkOfScreen();
+  const int bands = (sheet.height + 7) / 8;
   bool stopped = false;
-  for (int band = 0; band < Bands && !stopped; ++band) {
-    Send(std::string{Esc, 'L', static_cast<char>(128), 2} + BandLine(band, scratch.data()) + Feed(24));
+  for (int band = 0; band < bands && !stopped; ++band) {
+    Send(BandLine(sheet, band) + Feed(24));
     if (KeyPressed() && ReadKey() == KeyEsc) stopped = true;
   }
   if (!stopped)

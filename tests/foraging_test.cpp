@@ -396,4 +396,48 @@ TEST(ForagingScreens, KeyLinesStandClearOfTheFieldAndVerdictsLeaveTheHiveInView)
   }
 }
 
+// A boxed screen printed with I reads on paper as on the screen: each letter of the title and of the
+// key line is inked, the box round the letters mostly left blank (a light tint), on EGA and Hercules.
+TEST(ForagingScreens, APrintedScreenShowsTheBoxedTextsLetterForLetter) {
+  for (const foragingtest::Display& d : {foragingtest::Ega, foragingtest::Hercules}) {
+    const std::string work = harness::TempDir("printed");
+    const harness::Run run = apivoltest::RunApivol(
+        {.script = apivoltest::ToMainMenu + ToFirstTrip + "wait 300\nsnap trip\nkey I\nwait 3000\nend\n",
+         .config = {.driver = d.driver},
+         .dataDir = DosPath(APIVO_DIR),
+         .env = {{"APIVOL_DISPLAY", d.name}, {"APIVOL_IDLE", "10"}, {"APIVOL_PRINTER", work + "/lpt.prn"}},
+         .workDir = work});
+    const auto screen = run.Snap("trip");
+    ASSERT_EQ(screen.width, d.maxX + 1) << d.name << run.stderrText;
+    harness::Run printed;
+    printed.outDir = work;
+    const auto page = printed.Snap("lpt.prn-1");
+    ASSERT_EQ(page.width, 1020) << d.name << ": nothing printed";
+    constexpr int PageTop = 16;  // two feeds of 8 dots, then a dot a pixel
+    for (const char* line : {"OBSERVER LE COMPORTEMENT", ".ENTREE)-butinage (ESC)-QUITTER"}) {
+      std::vector<std::string> shown;
+      for (const auto& t : run.Events("text"))
+        if (t[3].find(line) != std::string::npos) shown = t;
+      ASSERT_FALSE(shown.empty()) << line;
+      const int x = std::stoi(shown[0]), y = std::stoi(shown[1]), w = 8 * static_cast<int>(shown[3].size());
+      const uint32_t fill = screen.At(x - 2, y - 2);
+      int letters = 0, lettersInked = 0, ground = 0, groundInked = 0;
+      for (int py = y; py < y + 8; ++py)
+        for (int px = x; px < x + w; ++px) {
+          const bool inked = page.At(px, PageTop + py) == 0x000000;
+          if (screen.At(px, py) != fill) {
+            ++letters;
+            lettersInked += inked;
+          } else {
+            ++ground;
+            groundInked += inked;
+          }
+        }
+      EXPECT_GT(letters, 0) << d.name << " " << line;
+      EXPECT_EQ(lettersInked, letters) << d.name << " " << line;
+      EXPECT_LT(groundInked * 8, ground) << d.name << " " << line << ": the box prints as a bar";
+    }
+  }
+}
+
 }  // namespace

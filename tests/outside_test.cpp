@@ -127,86 +127,130 @@ TEST(RunnerStart, RunnerAtHomeOnlyWhenTheRunnerLeftTheCursorAtHome) {
 
 // --- The hard copy
 
-constexpr int Band = 4 + 640 + 5;  // ESC 'L' 128 2, the columns, ESC '3' 24 CR LF
 const std::string Feed = "\x1b" "3\x18\r\n";
 
-// The stream of a screen whose bands have the given printer lines (empty bands elsewhere).
-std::string Stream(const std::map<int, std::string>& lines) {
-  std::string out = std::string("\x1b@") + Feed + Feed;
-  for (int band = 0; band < 44; ++band) {
-    const auto it = lines.find(band);
-    out += std::string("\x1bL\x80\x02") + (it == lines.end() ? std::string(640, '\0') : it->second) + Feed;
-  }
-  for (int i = 0; i < 8; ++i) out += Feed;
-  return out;
-}
+// The printer stream of a screen hard copy cut into its bands: the reset and two feeds, then for each
+// band ESC 'L' n1 n2, n1 + 256 n2 columns and a feed, then eight feeds unless the printing was stopped.
+struct Printout {
+  bool wellFormed = false, finished = false;
+  int columns = 0;
+  std::vector<std::string> bands;
+};
 
-// The stream the EGA pattern of the probe prints.
-std::string PatternStream() {
-  std::map<int, std::string> lines;
-  for (int band : {0, 10, 43}) {
-    std::string line(640, '\0');
-    if (band == 0) {
-      line[0] = 27;  // rows 3, 4, 6: 26, which the printer gets as 27
-      for (int c = 0; c < 8; ++c) line[8 + c] = static_cast<char>(0x80 >> c);
-      for (int c = 16; c < 20; ++c) line[c] = static_cast<char>(0x80);
-    }
-    if (band == 10)
-      for (int c = 100; c <= 200; ++c) line[c] = static_cast<char>(0xFF);
-    if (band == 43) line[639] = 0x04;
-    lines[band] = line;
+Printout Parse(const std::string& stream) {
+  Printout p;
+  const std::string head = std::string("\x1b@") + Feed + Feed;
+  if (stream.compare(0, head.size(), head) != 0) return p;
+  size_t at = head.size();
+  std::string tail;
+  for (int i = 0; i < 8; ++i) tail += Feed;
+  while (at + 4 <= stream.size() && stream.compare(at, 2, "\x1bL") == 0) {
+    const int columns = static_cast<uint8_t>(stream[at + 2]) + 256 * static_cast<uint8_t>(stream[at + 3]);
+    if (p.columns != 0 && columns != p.columns) return p;
+    p.columns = columns;
+    if (at + 4 + columns + Feed.size() > stream.size()) return p;
+    p.bands.push_back(stream.substr(at + 4, columns));
+    at += 4 + columns;
+    if (stream.compare(at, Feed.size(), Feed) != 0) return p;
+    at += Feed.size();
   }
-  return Stream(lines);
+  p.finished = stream.compare(at, std::string::npos, tail) == 0;
+  p.wellFormed = p.finished || at == stream.size();
+  return p;
 }
 
 using Dots = std::set<std::pair<int, int>>;
 
-Dots BlackDots(const harness::Run::Picture& p) {
+Dots BlackDots(const harness::Run::Picture& p, int x1 = 0, int y1 = 0, int x2 = -1, int y2 = -1) {
   Dots dots;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
+  if (x2 < 0) x2 = p.width - 1;
+  if (y2 < 0) y2 = p.height - 1;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
       if (p.At(x, y) == 0x000000) dots.insert({x, y});
   return dots;
 }
 
-TEST(PrintScreen, PrintsEveryPixelNotInColourZeroAsADotOfABitImageBand) {
+// The page lies two feeds of 8 dots below the top, one dot a pixel.
+constexpr int PageTop = 16;
+
+// Single pixels and thin marks print as dots of their own, whatever their colour but 0; a filled
+// block prints solid at its edges round a light tint.
+TEST(PrintScreen, PrintsEachMarkAsDotsAndAFilledBlockAsAnOutlinedTint) {
   const std::string work = harness::TempDir("print");
   const std::string printer = work + "/imprimante.prn";
   const ProbeRun r = RunProbe("print", "key I\nwait 1000\nkey ESC\n", {{"APIVOL_PRINTER", printer}}, {}, work);
   EXPECT_EQ(r.run.exitCode, 0) << r.run.stderrText;
   EXPECT_EQ(r.Value("printed"), "1");
-  const std::string stream = harness::ReadFile(printer);
-  const std::string expected = PatternStream();
-  ASSERT_EQ(stream.size(), expected.size());
-  EXPECT_EQ(stream, expected);
+  const Printout out = Parse(harness::ReadFile(printer));
+  ASSERT_TRUE(out.wellFormed);
+  EXPECT_TRUE(out.finished);
+  EXPECT_EQ(out.columns, 640);
+  ASSERT_EQ(out.bands.size(), 44u);  // rows 0 to 351
+  std::string first(640, '\0');
+  first[0] = 27;  // rows 3, 4, 6: 26, which the printer gets as 27
+  for (int c = 0; c < 8; ++c) first[8 + c] = static_cast<char>(0x80 >> c);
+  for (int c = 16; c < 20; ++c) first[c] = static_cast<char>(0x80);
+  EXPECT_EQ(out.bands[0], first);
+  std::string last(640, '\0');
+  last[639] = 0x04;  // row 349, the sixth of the band
+  EXPECT_EQ(out.bands[43], last);
+  for (int band = 1; band < 43; ++band)
+    if (band != 10) EXPECT_EQ(out.bands[band], std::string(640, '\0')) << band;
 
-  // The page: two line feeds of 8 dots, then the screen one dot per pixel, 8 rows a band.
+  // The page: the block's outline whole, its inside tinted, nothing round it.
   harness::Run page;
   page.outDir = work;
   const harness::Run::Picture picture = page.Snap("imprimante.prn-1");
   ASSERT_EQ(picture.width, 1020);
-  Dots want;
-  for (int row : {3, 4, 6, 7}) want.insert({0, 16 + row});  // 27 is 26 with row 7
-  for (int c = 0; c < 8; ++c) want.insert({8 + c, 16 + c});
-  for (int c = 16; c < 20; ++c) want.insert({c, 16});
+  const Dots block = BlackDots(picture, 90, PageTop + 70, 210, PageTop + 97);
+  int inside = 0;
+  for (const auto& [x, y] : block) {
+    EXPECT_TRUE(x >= 100 && x <= 200 && y >= PageTop + 80 && y <= PageTop + 87) << x << "," << y;
+    inside += x > 100 && x < 200 && y > PageTop + 80 && y < PageTop + 87;
+  }
   for (int x = 100; x <= 200; ++x)
-    for (int y = 80; y <= 87; ++y) want.insert({x, 16 + y});
-  want.insert({639, 16 + 349});
-  EXPECT_EQ(BlackDots(picture), want);
+    for (int y : {80, 87}) EXPECT_TRUE(block.count({x, PageTop + y})) << x << "," << y;
+  for (int y = 80; y <= 87; ++y)
+    for (int x : {100, 200}) EXPECT_TRUE(block.count({x, PageTop + y})) << x << "," << y;
+  EXPECT_GT(inside, 0);
+  EXPECT_LT(inside, 99 * 6) << "the block prints solid, as a bar would";
+  std::string band10(640, '\0');
+  EXPECT_NE(out.bands[10], band10);
 }
 
-// A four-colour screen packs two bits a pixel: any colour but 0 prints; beyond its 320 x 200 pixels
-// the page stays blank.
-TEST(PrintScreen, OnCgaEveryColourButZeroPrintsToo) {
-  const std::string work = harness::TempDir("printcga");
-  const std::string printer = work + "/lpt.prn";
-  const ProbeRun r = RunProbe("print", "key I\nwait 1000\nkey ESC\n",
-                              {{"APIVOL_PRINTER", printer}, {"APIVOL_DISPLAY", "cga"}, {"OUTSIDE_DRIVER", "1"}}, {}, work);
-  EXPECT_EQ(r.run.exitCode, 0) << r.run.stderrText;
-  std::string first(640, '\0'), last(640, '\0');
-  first[0] = first[1] = first[2] = static_cast<char>(0x80);
-  last[319] = 0x01;
-  EXPECT_EQ(harness::ReadFile(printer), Stream({{0, first}, {24, last}}));
+// Every display prints its whole screen: the bottom right pixel lands on the page, the width of the
+// bit images is the screen's (CGA's 320 pixels doubled), the bands cover every row, and a pixel of each
+// colour but 0 on row 0 prints (columns `colours` to `colours` + `count` - 1; Hercules keeps colour 1
+// alone of 1, 2, 4 and 8).
+TEST(PrintScreen, EveryDisplayPrintsItsWholeScreen) {
+  struct Case {
+    const char *display, *driver;
+    int maxX, maxY, columns, bands, repeat, colours, count;
+  } cases[] = {{"ega", "3", 639, 349, 640, 44, 1, 16, 4}, {"hercules", "7", 719, 347, 720, 44, 1, 16, 1},
+               {"cga", "1", 319, 199, 640, 25, 2, 0, 6}};
+  for (const Case& c : cases) {
+    const std::string work = harness::TempDir("printall");
+    const std::string printer = work + "/lpt.prn";
+    const ProbeRun r = RunProbe("print", "key I\nwait 1000\nkey ESC\n",
+                                {{"APIVOL_PRINTER", printer}, {"APIVOL_DISPLAY", c.display}, {"OUTSIDE_DRIVER", c.driver}},
+                                {}, work);
+    EXPECT_EQ(r.run.exitCode, 0) << c.display << r.run.stderrText;
+    const Printout out = Parse(harness::ReadFile(printer));
+    ASSERT_TRUE(out.wellFormed) << c.display;
+    EXPECT_EQ(out.columns, c.columns) << c.display;
+    ASSERT_EQ(out.bands.size(), static_cast<size_t>(c.bands)) << c.display;
+    for (int k = 0; k < c.count; ++k) EXPECT_EQ(out.bands[0][c.colours + k], '\x80') << c.display << " " << k;
+    harness::Run page;
+    page.outDir = work;
+    const harness::Run::Picture picture = page.Snap("lpt.prn-1");
+    ASSERT_EQ(picture.width, 1020) << c.display;
+    for (int k = 0; k < c.repeat; ++k)
+      EXPECT_EQ(picture.At(c.repeat * c.maxX + k, PageTop + c.maxY), 0x000000u) << c.display << ": the corner pixel";
+    // Nothing beyond the screen.
+    EXPECT_TRUE(BlackDots(picture, c.repeat * (c.maxX + 1), 0, picture.width - 1, picture.height - 1).empty()) << c.display;
+    EXPECT_TRUE(BlackDots(picture, 0, PageTop + c.maxY + 1, picture.width - 1, picture.height - 1).empty()) << c.display;
+  }
 }
 
 TEST(PrintScreen, WithoutAPrinterNothingIsSentAndTheProgramGoesOn) {
@@ -223,14 +267,11 @@ TEST(PrintScreen, EscDuringThePrintingStopsItAfterTheCurrentBand) {
   const ProbeRun r = RunProbe("print", "key I\nwait 10\nkey ESC\nkey ESC\n", {{"APIVOL_PRINTER", printer}}, {}, work);
   EXPECT_EQ(r.run.exitCode, 0) << r.run.stderrText;
   EXPECT_EQ(r.Value("printed"), "1");
-  const std::string stream = harness::ReadFile(printer);
-  const size_t head = 2 + 2 * Feed.size();
-  ASSERT_GT(stream.size(), head);
-  const size_t bands = (stream.size() - head) / Band;
-  EXPECT_EQ((stream.size() - head) % Band, 0u) << "the stream ends after a whole band, without the last feeds";
-  EXPECT_GE(bands, 1u);
-  EXPECT_LT(bands, 44u);
-  EXPECT_EQ(stream, PatternStream().substr(0, stream.size()));
+  const Printout out = Parse(harness::ReadFile(printer));
+  EXPECT_TRUE(out.wellFormed) << "the stream ends after a whole band";
+  EXPECT_FALSE(out.finished) << "without the last feeds";
+  EXPECT_GE(out.bands.size(), 1u);
+  EXPECT_LT(out.bands.size(), 44u);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 //
 //   runner  RunExercise(OUTSIDE_FILE) with the data directory of the first argument, from a screen
 //           with a drawing on it; reports RunnerAtHome and the display after the return.
-//   print   draws the test pattern of the hard copy (below) on EGA, or with OUTSIDE_DRIVER=1 on CGA,
-//           then 'I' prints the screen and ESC ends.
+//   print   draws the test pattern of the hard copy (below) on EGA, with OUTSIDE_DRIVER=1 on CGA or 7
+//           on Hercules, then 'I' prints the screen and ESC ends.
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -51,8 +51,8 @@ void ProbeRunner() {
 
 // Pixels whose printer columns are known: in cell 0 of band 0 the rows 3, 4 and 6 of column 0 (the
 // column byte 26); in cell 1 a diagonal (columns 0x80, 0x40, ... 0x01); in cell 2 one pixel in each
-// colour 1, 2, 4 and 8 (one bit plane each) on row 0; the bottom right pixel of the screen (band 43,
-// row 5 of its cell); a filled block of white over band 10.
+// colour 1, 2, 4 and 8 (one bit plane each) on row 0; the bottom right pixel of the screen; a filled
+// block of white over band 10.
 void DrawPattern() {
   for (int r : {3, 4, 6}) PutPixel(0, r, 15);
   for (int c = 0; c < 8; ++c) PutPixel(8 + c, c, 15);
@@ -60,7 +60,7 @@ void DrawPattern() {
   PutPixel(17, 0, 2);
   PutPixel(18, 0, 4);
   PutPixel(19, 0, 8);
-  PutPixel(639, 349, 15);
+  PutPixel(GetMaxX(), GetMaxY(), 15);
   SetFillStyle(SolidFill, 15);
   Bar(100, 80, 200, 87);
 }
@@ -79,7 +79,7 @@ void ProbePrint() {
     OpenDisplay(CGA);
     DrawCgaPattern();
   } else {
-    OpenDisplay();
+    OpenDisplay(Param("OUTSIDE_DRIVER") == "7" ? HercMono : EGA);
     DrawPattern();
   }
   while (true) {
