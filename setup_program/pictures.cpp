@@ -2,6 +2,9 @@
 // image files for the social-life module.
 #include "pictures.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "crt.h"
@@ -38,6 +41,43 @@ void DrawHiveBody(int x, int y, int w) {
 }
 
 namespace {
+struct Area {
+  int x1, y1, x2, y2;
+};
+
+// The parts of the line from (x1, y1) to (x2, y2) that lie outside `hidden`, in the current line
+// style: what stands behind a frame held up in front is not drawn over it.
+void LineOutside(int x1, int y1, int x2, int y2, const Area& hidden) {
+  // The line's stretch inside the area, as fractions of its length (Liang and Barsky's clipping).
+  double in = 0, out = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(x1 - hidden.x1), static_cast<double>(hidden.x2 - x1),
+                       static_cast<double>(y1 - hidden.y1), static_cast<double>(hidden.y2 - y1)};
+  for (int i = 0; i < 4 && in <= out; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) in = 2;  // parallel to that side and beyond it: no stretch inside
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) in = std::max(in, t);
+    else out = std::min(out, t);
+  }
+  if (in > out) {
+    Line(x1, y1, x2, y2);
+    return;
+  }
+  auto at = [&](double t) { return std::pair{static_cast<int>(std::lround(x1 + t * dx)), static_cast<int>(std::lround(y1 + t * dy))}; };
+  if (in > 0) {
+    const auto [x, y] = at(in);
+    Line(x1, y1, x, y);
+  }
+  if (out < 1) {
+    const auto [x, y] = at(out);
+    Line(x, y, x2, y2);
+  }
+}
+
 // A picture written whole, or the run-time error report: an adaptation without its pictures would
 // leave sociale stopping at every start.
 void SaveBuffer(const char* name, const std::vector<uint8_t>& buffer) {
@@ -70,12 +110,15 @@ void MakeHivePicture() {
   Bar3D(P - TruncX(7), Q + H + TruncY(17), P + TruncX(18), Q + H + TruncY(25), 5, false);
   Bar3D(P + W + TruncX(73), Q + H - TruncY(30), P + W + TruncX(73), Q + H + TruncY(-22), 4, false);
   Line(P + W + TruncX(73), Q + H - TruncY(22), P + W + TruncX(63), Q + H - TruncY(22));
+  // The hidden edges of the open hive, dashed, behind the frame held up in front of it: they meet
+  // behind the comb, where the scout dances, and are not drawn over it (they would read as her path).
+  const Area frame = {TruncX(15), TruncY(120), TruncX(15) + W + 12, TruncY(120) + H + 9};
   SetLineStyle(DashedLn, 0, NormWidth);
   SetColor(HiveColours.line);
-  Line(P - TruncX(7), Q + TruncY(15), P + H, Q + TruncY(30) - H);
-  Line(P + H, Q + TruncY(30) - H, P + W + TruncX(10), Q + TruncY(15));
-  Line(P + H, Q + TruncY(30) - H, P + W + TruncX(15), Q + TruncY(10) - H);
-  Line(P + W + TruncX(15), Q + TruncY(10) - H, P + W + TruncX(80), Q - TruncY(37));
+  LineOutside(P - TruncX(7), Q + TruncY(15), P + H, Q + TruncY(30) - H, frame);
+  LineOutside(P + H, Q + TruncY(30) - H, P + W + TruncX(10), Q + TruncY(15), frame);
+  LineOutside(P + H, Q + TruncY(30) - H, P + W + TruncX(15), Q + TruncY(10) - H, frame);
+  LineOutside(P + W + TruncX(15), Q + TruncY(10) - H, P + W + TruncX(80), Q - TruncY(37), frame);
   SetLineStyle(SolidLn, 0, NormWidth);
   Bar3D(P - TruncX(7), Q + TruncY(16), P + W + TruncX(10), Q + H + TruncY(15), 3, true);
   Line(P + W + TruncX(9), Q + TruncY(16), P + W + TruncX(80), Q - TruncY(37));
