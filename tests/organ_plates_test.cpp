@@ -33,11 +33,11 @@ const Plate Plates[] = {
       "Patte antérieure", "Patte médiane", "Patte postérieure", "Aiguillon"}},
     {"buccriqa", -150, 0,
      {"Labre", "Mandibule", "Mâchoire", "Palpe maxillaire", "Lèvre inférieure", "Palpe labial"}},
-    {"buccaba", 140, 0, {"Labre", "Mandibule", "Galéa", "Palpe labial", "Langue"}},
+    {"buccaba", 140, 0, {"Labre", "Mandibule", "Mâchoire (galéa)", "Palpe labial", "Langue"}},
     {"tetaba", -150, 25, {"Oeil composé", "Ocelle", "Antenne", "Mandibule", "Trompe"}},
     {"patposta", 150, 25,
      {"Hanche", "Trochanter", "Fémur", "Tibia", "Corbeille à pollen", "Peigne à pollen", "Presse à pollen",
-      "Métatarse", "Brosse à pollen", "Tarse", "Griffes"}},
+      "Métatarse", "Brosse à pollen (face interne)", "Tarse", "Griffes"}},
 };
 
 // Test names and failure messages show the plate by its name.
@@ -102,6 +102,17 @@ TEST_P(OrganPlates, EveryReferencePointNamesItsOrganAndEveryOutlineLiesOnTheDraw
   int w = 0, h = 0;
   mach::RenderScreen(rgb.data(), w, h, false);
   EXPECT_TRUE(mach::WritePng(std::string(APIVOL_PICTURES) + "/organs_" + p.name + ".png", rgb.data(), w, h));
+}
+
+// The long hairs that fringe the pollen basket belong to it: pointing at their tips (drawing
+// coordinates of patposta.txt, drawn at (150, 25) with the factors 2.0 and 1.75) names the basket.
+TEST_F(OrganPlates, TheHairsAroundThePollenBasketPointAtTheBasket) {
+  LoadOrgans("patposta");
+  const std::string basket = cp437::FromUtf8("Corbeille à pollen");
+  for (const auto& [x, y] : {std::pair{174, 95}, std::pair{176, 100}, std::pair{177, 104}, std::pair{179, 108},
+                             std::pair{180, 113}, std::pair{220, 92}, std::pair{224, 96}, std::pair{227, 100},
+                             std::pair{231, 104}, std::pair{234, 108}})
+    EXPECT_EQ(OrganAt(150 + 2 * x, 25 + static_cast<int>(1.75 * y + 0.5)), basket) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, OrganPlates, ::testing::ValuesIn(Plates),
