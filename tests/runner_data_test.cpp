@@ -61,6 +61,27 @@ std::vector<Question> Questions(const std::vector<uint8_t>& text) {
   return out;
 }
 
+// The script lines that fill every hole of a fill-in text with its model answer, except the first hole
+// whose model is `model`, which gets `typed`; then the correction.
+std::string FillInAnswers(const std::vector<uint8_t>& text, const std::string& model, const std::string& typed) {
+  static FillInLayout layout;
+  LayoutFillIn(text.data(), static_cast<int>(text.size()) - 1, 1, layout);
+  EXPECT_GT(layout.shownHoles, 0);
+  std::string script = "until Entrez le texte\nsnap text\n";
+  bool replaced = model.empty();
+  for (int i = 0; i < layout.holeCount && i < MaxLayoutHoles; ++i) {
+    if (layout.holes[i].kind != HoleKind::Shown) continue;
+    std::string answer = cp437::ToUtf8(HoleModel(layout.holes[i].answers).view());
+    if (!replaced && answer == model) {
+      answer = typed;
+      replaced = true;
+    }
+    script += "type " + answer + "\nkey ENTER\n";
+  }
+  EXPECT_TRUE(replaced) << "no hole answered " << model;
+  return script + "key ESC\nuntil (C)orrection\nkey C\n";
+}
+
 class RunnerPackageFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RunnerPackageFile, RunsToFullMarks) {
@@ -80,14 +101,7 @@ TEST_P(RunnerPackageFile, RunsToFullMarks) {
       if (q + 1 < questions.size()) script += "until (Touche)-suite\nsnap correction" + n + "\nkey SPACE\n";
     }
   } else {
-    static FillInLayout layout;
-    LayoutFillIn(text.data(), static_cast<int>(text.size()) - 1, 1, layout);
-    ASSERT_GT(layout.shownHoles, 0);
-    script += "until Entrez le texte\nsnap text\n";
-    for (int i = 0; i < layout.holeCount && i < MaxLayoutHoles; ++i)
-      if (layout.holes[i].kind == HoleKind::Shown)
-        script += "type " + cp437::ToUtf8(HoleModel(layout.holes[i].answers).view()) + "\nkey ENTER\n";
-    script += "key ESC\nuntil (C)orrection\nkey C\n";
+    script += FillInAnswers(text, "", "");
   }
   script += "until Réussite\nsnap success\nkey SPACE\n";
 
@@ -109,6 +123,12 @@ TEST_P(RunnerPackageFile, RunsToFullMarks) {
     EXPECT_NE(dump[0].find_first_not_of(' '), std::string::npos) << name << ": the title row";
     EXPECT_EQ(dump[1].find_first_not_of(' '), std::string::npos) << name << ": the row after the title";
     EXPECT_NE(dump[2].find_first_not_of(' '), std::string::npos) << name << ": the first body row";
+    // The runner cuts the lines itself: no row of the text starts with the punctuation of the row before.
+    for (size_t row = 2; row < dump.size(); ++row) {
+      const size_t first = dump[row].find_first_not_of(' ');
+      if (first != std::string::npos)
+        EXPECT_EQ(std::string(":;?!").find(dump[row][first]), std::string::npos) << name << " row " << row + 1 << ": " << dump[row];
+    }
   }
 }
 
@@ -119,6 +139,32 @@ INSTANTIATE_TEST_SUITE_P(Package, RunnerPackageFile, ::testing::ValuesIn(Package
                            return n;
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RunnerPackageFile);
+
+// Words a reasoning pupil types for a hole, each accepted through the runner: the text ends at 100 %.
+TEST(RunnerPackage, FillInHolesAcceptTheirSynonyms) {
+  struct Case {
+    const char* file;
+    const char* model;  // the hole, by its model answer
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"CONCCOUL.EXO", "dessins", "motifs"},    {"INTCOURB.EXO", "durée", "longueur"},
+      {"INTCOURB.EXO", "11", "11,0"},           {"INTCOURB.EXO", "11", "11.0"},
+      {"RESABL.EXO", "hésitent", "cherchent"},  {"RESABL.EXO", "choquées", "affaiblies"},
+      {"RESABL.EXO", "choquées", "blessées"},   {"IMODVUE.EXO", "autre", "deuxième"},
+      {"IMODVUE.EXO", "autre", "seconde"},      {"CONCLODO.EXO", "neuve", "propre"},
+      {"CONCLODO.EXO", "apprendre", "reconnaître"}, {"CONCABL.EXO", "perçoit", "reconnaît"},
+      {"CONCABL.EXO", "odorat", "olfaction"},   {"RESODVUE.EXO", "couleur", "vue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.typed + " for " + c.model);
+    const std::string script =
+        "until quitter\nkey ENTER\n" + FillInAnswers(Loaded(c.file), c.model, c.typed) + "until Réussite\nkey SPACE\n";
+    const auto run = runner::RunRunner(harness::TempDir("cwd"), runner::DosPath(APIVO_DIR, c.file), script);
+    runner::ExpectCleanEnd(run);
+    EXPECT_TRUE(run.Shows("Réussite 100% "));
+  }
+}
 
 TEST(RunnerPackage, NamesEveryExerciseTheProgramsStart) {
   const std::vector<std::string> named = {
