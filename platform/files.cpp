@@ -300,7 +300,7 @@ void Close(DosFile& f) {
   if (NotOpen(f)) return;
   int code = 0;
   if (f.printer) {
-    printer::EndJob();
+    if (!printer::EndJob()) code = ErrDeviceWrite;
   } else if (const PendingWrite* p = PendingOf(f.handle); p && f.writing) {
     code = Commit(*p);
     ForgetPending(f.handle);

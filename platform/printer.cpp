@@ -1,4 +1,4 @@
-// The printer on LPT1: the raw stream appended to the printer file, a page picture for each job.
+// The printer on LPT1: each job appended to the printer file whole, a picture for each of its pages.
 #include "private/printer.h"
 
 #include <fcntl.h>
@@ -14,7 +14,10 @@ namespace printer {
 
 namespace {
 
-Page page;     // the job being printed
+// The job being printed: its bytes, written to the printer file in one piece when it ends, and its
+// pages (a reset in the stream starts a new page).
+std::string job;
+std::vector<Page> pages(1);
 int fd = -1;   // the printer file, opened at the first byte sent
 
 // <printer file>-N.png with the first N not taken yet, so that the pages of several programs and
@@ -27,12 +30,15 @@ std::string NextPageName(const std::string& printerPath) {
   }
 }
 
-void DrawJob() {
+// A page picture whole or none: written beside its name, then put in place.
+void DrawPage(const Page& page) {
   if (!page.used) return;
   int width = 0, height = 0;
   const std::vector<uint32_t> rgb = PagePicture(page, width, height);
-  const std::string path = mach::M().settings.printerPath;
-  mach::WritePng(NextPageName(path), rgb.data(), width, height);
+  const std::string name = NextPageName(mach::M().settings.printerPath);
+  const std::string temp = name + ".part";
+  if (mach::WritePng(temp, rgb.data(), width, height) && rename(temp.c_str(), name.c_str()) == 0) return;
+  unlink(temp.c_str());
 }
 
 bool WriteAll(std::string_view bytes) {
@@ -46,29 +52,44 @@ bool WriteAll(std::string_view bytes) {
   return true;
 }
 
+// The job appended to the printer file whole, or the file cut back to where it was.
+bool WriteJob() {
+  if (job.empty()) return true;
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return false;
+  if (WriteAll(job)) return true;
+  if (ftruncate(fd, st.st_size) != 0) {
+    // The file keeps the part written; nothing more can be done for it.
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Send(std::string_view bytes) {
   const char* path = mach::M().settings.printerPath;
   if (!path[0]) return false;
   if (fd < 0) fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0 || !WriteAll(bytes)) return false;
+  if (fd < 0) return false;
   mach::Trace("print", std::to_string(bytes.size()));
+  job.append(bytes);
   for (const char c : bytes)
-    if (Feed(page, static_cast<uint8_t>(c)) == Fed::Reset) {
-      DrawJob();
-      page = Page{};
-    }
+    if (Feed(pages.back(), static_cast<uint8_t>(c)) == Fed::Reset) pages.emplace_back();
   return true;
 }
 
-void EndJob() {
-  DrawJob();
-  page = Page{};
+bool EndJob() {
+  bool written = true;
   if (fd >= 0) {
-    close(fd);
+    written = WriteJob();
+    if (close(fd) != 0) written = false;
     fd = -1;
   }
+  if (written)
+    for (const Page& page : pages) DrawPage(page);
+  job.clear();
+  pages.assign(1, Page{});
+  return written;
 }
 
 }  // namespace printer

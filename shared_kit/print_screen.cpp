@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "cp437.h"
 #include "crt.h"
 #include "files.h"
 #include "graph.h"
 #include "key_codes.h"
 #include "key_waits.h"
 #include "kit_math.h"
+#include "kit_state.h"
+#include "menus.h"
+#include "panel_text.h"
 #include "print_ink.h"
 
 namespace {
@@ -60,6 +64,16 @@ std::string BandLine(const Sheet& s, int band) {
   return line;
 }
 
+// The printer took the job but could not print it (its paper, its output, a full disk): said on the
+// screen, and the program goes on.
+void ShowNotReady() {
+  const PanelText text = MakePanelText({"L'imprimante n'est pas prête :"_cp, "rien n'a été imprimé."_cp,
+                                        "Une touche pour poursuivre."_cp});
+  RunPanel(text, {.centre = true, .x = 10, .y = 10, .titleClr = ClrWhite, .itemClr = ClrWhite, .fillClr = ClrRed,
+                  .selected = PanelChoice, .saveBg = true, .centreLines = true, .interactive = true,
+                  .restoreBg = true});
+}
+
 }  // namespace
 
 void PrintScreen() {
@@ -68,9 +82,8 @@ void PrintScreen() {
   SetIOChecks(false);
   Rewrite(printer, 1);
   Send(std::string{Esc, '@'});
-  const bool noPrinter = IOResult() != 0;
-  SetIOChecks(true);
-  if (noPrinter) {
+  if (IOResult() != 0) {
+    // No printer: nothing printed, the screen unchanged.
     Close(printer);
     IOResult();
     SetIOChecks(checks);
@@ -88,5 +101,7 @@ void PrintScreen() {
   if (!stopped)
     for (int i = 0; i < 8; ++i) Send(Feed(Spacing));
   Close(printer);
+  const bool failed = IOResult() != 0;
   SetIOChecks(checks);
+  if (failed) ShowNotReady();
 }

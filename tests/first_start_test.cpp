@@ -3,7 +3,6 @@
 // short), what it writes and in which order, the bees of a new installation, and the places the
 // launcher refuses with one line when nothing can be written.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -133,24 +132,8 @@ TEST(FirstStart, APictureNewerThanTheConfigurationOrMadeForAnotherDisplayIsAdapt
   EXPECT_EQ(Programs(Launch(dir, "until BUTINEUSE\nend\n", "ega")).front(), "adapte");
 }
 
-// A file system of its own at `dir` (created), `size` as mount gives it ("24k"), for as long as the
-// test runs: a disk nearly full. Empty when the tests may not mount one (then they skip).
-struct SmallDisk {
-  std::string dir;
-  explicit SmallDisk(const std::string& at, const std::string& size) {
-    fs::create_directories(at);
-    if (mount("tmpfs", at.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0) dir = at;
-  }
-  bool Grow(const std::string& size) {
-    return mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT, ("size=" + size).c_str()) == 0;
-  }
-  ~SmallDisk() {
-    if (!dir.empty()) umount2(dir.c_str(), MNT_DETACH);
-  }
-};
-
 TEST(FirstStart, AFullDiskAtTheFirstStartAdaptsNothingAndTheNextStartAdaptsWhole) {
-  SmallDisk disk(harness::TempDir("full") + "/APIVO", "24k");  // par_ab.dat fits, the hive does not
+  harness::SmallDisk disk(harness::TempDir("full") + "/APIVO", "24k");  // par_ab.dat fits, the hive does not
   if (disk.dir.empty()) GTEST_SKIP() << "no file system can be mounted here";
   const std::string dir = installtest::FreshInstallation(disk.dir);
   const harness::Run first = Launch(dir, ToSocialMenu);

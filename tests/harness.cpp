@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,6 +149,19 @@ Run::Picture Run::Snap(const std::string& name) const {
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(f);
   return p;
+}
+
+SmallDisk::SmallDisk(const std::string& at, const std::string& size) {
+  std::filesystem::create_directories(at);
+  if (mount("tmpfs", at.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0) dir = at;
+}
+
+SmallDisk::~SmallDisk() {
+  if (!dir.empty()) umount2(dir.c_str(), MNT_DETACH);
+}
+
+bool SmallDisk::Grow(const std::string& size) {
+  return !dir.empty() && mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT, ("size=" + size).c_str()) == 0;
 }
 
 Run RunHeadless(const Options& o) {

@@ -60,6 +60,15 @@ std::map<std::string, std::vector<std::string>> ReadReport(const std::string& pa
 // The tab-separated fields of a trace line.
 std::vector<std::string> SplitTabs(const std::string& line);
 
+// A file system of its own mounted at `at` (created) for the life of the object, `size` as mount
+// takes it ("24k"): a disk nearly full. `dir` is empty when the tests may not mount one (they skip).
+struct SmallDisk {
+  std::string dir;
+  SmallDisk(const std::string& at, const std::string& size);
+  ~SmallDisk();
+  bool Grow(const std::string& size);  // space freed
+};
+
 // A fresh empty temporary directory.
 std::string TempDir(const std::string& tag);
 void WriteFile(const std::string& path, const std::string& bytes);

@@ -3,6 +3,7 @@
 // counters, S to go on and ESC to leave, and the two-colour mode of the CGA.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,44 @@ TEST(Morphology, OnCgaTheModuleWorksInTwoColoursAndComesBackToFour) {
   const harness::Run::Picture shot = run.Snap("cga");
   EXPECT_EQ(shot.width, 640);
   EXPECT_EQ(shot.height, 200);
+}
+
+// A screen printed while the printer's disk is full: the printer is said not ready, nothing of the job
+// is left in the printer file nor as a page picture, and the module goes on; with space freed the
+// same print is whole.
+TEST(Morphology, APrintThatTheDiskCannotTakeIsSaidAndTheModuleGoesOn) {
+  harness::SmallDisk disk(harness::TempDir("lpt") + "/disk", "12k");
+  if (disk.dir.empty()) GTEST_SKIP() << "no file system can be mounted here";
+  const std::string printer = disk.dir + "/LPT1.PRN", earlier = "un travail d'avant\r\n";
+  harness::WriteFile(printer, earlier);
+  const std::string toPrint = ToMorphology + "key SPACE\n" + Outside + "until en dehors\nwait 500\nsnap before\n" + Press("I");
+  const harness::Run full = RunApivol(
+      {.script = toPrint + "until pas prête\nsnap notready\nkey SPACE\nwait 500\nsnap after\n" + PointAt(120, 160) +
+                 "until Vous avez pointé\nend\n",
+       .env = {{"APIVOL_PRINTER", printer}}});
+  EXPECT_EQ(full.exitCode, 124) << full.stderrText;
+  EXPECT_TRUE(full.Events("error").empty()) << full.stderrText;
+  EXPECT_TRUE(full.Shows("L'imprimante n'est pas prête :"));
+  EXPECT_TRUE(full.Shows("rien n'a été imprimé."));
+  // The panel goes with its key and the drawing is as before; the pupil points on.
+  ASSERT_EQ(full.Snap("after").width, 640);
+  ASSERT_EQ(full.Snap("before").width, 640);
+  EXPECT_EQ(apivoltest::Differences(full.Snap("before"), 0, 0, full.Snap("after"), 0, 0, 640, 350), 0);
+  EXPECT_TRUE(full.Shows("Vous avez pointé "));
+  EXPECT_EQ(harness::ReadFile(printer), earlier);
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(disk.dir)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"LPT1.PRN"});
+
+  ASSERT_TRUE(disk.Grow("4m"));
+  const harness::Run freed = RunApivol({.script = toPrint + "wait 2000\nend\n", .env = {{"APIVOL_PRINTER", printer}}});
+  EXPECT_FALSE(freed.Shows("L'imprimante n'est pas prête :"));
+  const std::string stream = harness::ReadFile(printer);
+  EXPECT_EQ(stream.rfind(earlier + "\x1b@", 0), 0u);
+  // The whole job: every band and the last feeds.
+  EXPECT_GT(stream.size(), earlier.size() + 40 * 640);
+  EXPECT_EQ(stream.substr(stream.size() - 5), "\x1b" "3\x18\r\n");
+  EXPECT_TRUE(std::filesystem::exists(printer + "-1.png"));
 }
 
 }  // namespace

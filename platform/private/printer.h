@@ -1,5 +1,5 @@
 // The dot-matrix printer on LPT1: the raw stream goes to the printer file of the settings, and each
-// print job is also drawn as a page picture beside it (<printer file>-1.png, -2.png, ...).
+// page of a print job is also drawn as a picture beside it (<printer file>-1.png, -2.png, ...).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,11 +8,13 @@
 
 namespace printer {
 
-// Sends bytes to the printer: false when there is no printer (APIVOL_PRINTER=none) or it cannot be
-// written. A reset (ESC '@') in the stream ends the job before it and starts a new one.
+// Sends bytes to the printer: false when there is no printer (APIVOL_PRINTER=none) or its file cannot
+// be opened. A reset (ESC '@') in the stream starts a new page.
 bool Send(std::string_view bytes);
-// The job so far is finished (Close of the printer, end of the program): its page is drawn.
-void EndJob();
+// The job is finished (Close of the printer, end of the program): it is appended to the printer file
+// whole, and its pages drawn; or, when the file cannot take it all (a full disk), the file is left as
+// it was, no page is drawn, and the result is false (the printer not ready).
+bool EndJob();
 
 // --- printer_page.cpp: an ESC/P page. The paper is 8.5 inches wide, drawn at 120 dots an inch across
 // and 72 down (one pixel a dot), at least 11 inches long and longer when the job goes further.
