@@ -44,9 +44,25 @@ bool ParseStart(const char* text, uint32_t& centis) {
 }
 
 // A setting given a value it does not take: one line on the error stream, then the default.
+// A long value is shown by its start.
 void BadSetting(const char* name, const char* value, const std::string& expected, const std::string& taken) {
-  std::fprintf(stderr, "machine : %s=%s n'est pas reconnu (%s) ; %s\n", name, value, expected.c_str(),
+  std::string shown = value;
+  if (shown.size() > 60) shown = shown.substr(0, 60) + "...";
+  std::fprintf(stderr, "machine : %s=%s n'est pas reconnu (%s) ; %s\n", name, shown.c_str(), expected.c_str(),
                taken.c_str());
+}
+
+// A path the machine keeps: shorter than PathCapacity bytes. A longer one is a value it does not take:
+// said, and `fallback` taken instead (nothing when that is too long as well).
+std::string KeptPath(const char* name, const std::string& path, const std::string& fallback, const std::string& taken) {
+  if (path.size() < PathCapacity) return path;
+  BadSetting(name, path.c_str(), "un chemin de moins de " + std::to_string(PathCapacity) + " octets", taken);
+  return fallback.size() < PathCapacity ? fallback : std::string();
+}
+
+std::string CurrentDirectory() {
+  char cwd[PathCapacity];
+  return getcwd(cwd, sizeof cwd) ? cwd : ".";
 }
 
 // A setting that takes one of a few words: the index of the word given; `fallback` when it is unset
@@ -116,26 +132,24 @@ void ReadSettings(Settings& s) {
 
   const char* out = Env("APIVOL_OUT");
   std::string outDir;
+  if (out && KeptPath("APIVOL_OUT", out, "", "ni trace ni images").empty()) out = nullptr;
   if (out) {
     char* real = realpath(out, nullptr);
     struct stat st{};
-    if (real && stat(real, &st) == 0 && S_ISDIR(st.st_mode)) outDir = real;
+    if (real && stat(real, &st) == 0 && S_ISDIR(st.st_mode)) outDir = KeptPath("APIVOL_OUT", real, "", "ni trace ni images");
     else BadSetting("APIVOL_OUT", out, "répertoire introuvable", "ni trace ni images");
     std::free(real);
   }
   CopyPath(s.outDir, outDir.c_str());
 
   const char* printer = Env("APIVOL_PRINTER");
-  std::string printerPath;
-  if (!printer) {
-    char cwd[PathCapacity];
-    printerPath = userdir::ForWriting(std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/LPT1.PRN");
-  } else if (std::strcmp(printer, "none") != 0) {
-    printerPath = printer;
-    if (printerPath[0] != '/') {
-      char cwd[PathCapacity];
-      printerPath = std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + printerPath;
-    }
+  std::string printerPath = userdir::ForWriting(CurrentDirectory() + "/LPT1.PRN");
+  if (printerPath.size() >= PathCapacity) printerPath.clear();
+  if (printer && std::strcmp(printer, "none") == 0) {
+    printerPath.clear();
+  } else if (printer) {
+    const std::string given = printer[0] == '/' ? std::string(printer) : CurrentDirectory() + "/" + printer;
+    printerPath = KeptPath("APIVOL_PRINTER", given, printerPath, "pris : LPT1.PRN du répertoire courant");
   }
   CopyPath(s.printerPath, printerPath.c_str());
 
@@ -143,31 +157,36 @@ void ReadSettings(Settings& s) {
   std::string script;
   if (input) {
     char* real = realpath(input, nullptr);
-    script = real ? real : input;
+    script = KeptPath("APIVOL_INPUT", real ? real : input, "", "pas de script d'entrée");
     std::free(real);
   }
   CopyPath(s.scriptPath, script.c_str());
 
   // The results journal: APIVOL_JOURNAL, or apivol/resultats.csv in the per-user data directory.
   const char* journal = Env("APIVOL_JOURNAL");
-  std::string journalPath;
-  if (journal) {
-    if (std::strcmp(journal, "none") != 0) journalPath = journal;
-  } else if (const char* data = Env("XDG_DATA_HOME")) {
-    journalPath = std::string(data) + "/apivol/resultats.csv";
+  std::string standard;
+  const char* standardFrom = "HOME";
+  if (const char* data = Env("XDG_DATA_HOME")) {
+    standard = std::string(data) + "/apivol/resultats.csv";
+    standardFrom = "XDG_DATA_HOME";
   } else if (const char* home = Env("HOME")) {
-    journalPath = std::string(home) + "/.local/share/apivol/resultats.csv";
+    standard = std::string(home) + "/.local/share/apivol/resultats.csv";
   }
-  if (!journalPath.empty() && journalPath[0] != '/') {
-    char cwd[PathCapacity];
-    journalPath = std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + journalPath;
-  }
+  auto absolute = [](const std::string& path) {
+    return path.empty() || path[0] == '/' ? path : CurrentDirectory() + "/" + path;
+  };
+  std::string journalPath;
+  if (!journal) journalPath = KeptPath(standardFrom, absolute(standard), "", "pas de journal des résultats");
+  else if (std::strcmp(journal, "none") != 0)
+    journalPath = KeptPath("APIVOL_JOURNAL", absolute(journal), absolute(standard), "pris : le journal par défaut");
   CopyPath(s.journalPath, journalPath.c_str());
 
   const char* f8 = Env("APIVOL_FONT8");
   const char* f14 = Env("APIVOL_FONT14");
-  CopyPath(s.font8Path, f8 ? f8 : APIVOL_FONT8_DEFAULT);
-  CopyPath(s.font14Path, f14 ? f14 : APIVOL_FONT14_DEFAULT);
+  CopyPath(s.font8Path, f8 ? KeptPath("APIVOL_FONT8", f8, APIVOL_FONT8_DEFAULT, "police par défaut").c_str()
+                           : APIVOL_FONT8_DEFAULT);
+  CopyPath(s.font14Path, f14 ? KeptPath("APIVOL_FONT14", f14, APIVOL_FONT14_DEFAULT, "police par défaut").c_str()
+                             : APIVOL_FONT14_DEFAULT);
 }
 
 void* MapState(int fd) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,21 @@ TEST(InputSettings, AValueTheMachineDoesNotTakeIsSaidOnceAndTheDefaultServes) {
     EXPECT_NE(run.stderrText.find(line), std::string::npos) << run.stderrText;
     EXPECT_EQ(run.stderrText.find(line), run.stderrText.rfind(line)) << "one line, " << c.name;
   }
+  // A path of 1024 bytes or more, which the machine could only cut: refused the same way.
+  const std::string dir = harness::TempDir("long");
+  std::string longPath = dir;
+  while (longPath.size() < 1100) longPath += "/sous-repertoire";
+  for (const char* name : {"APIVOL_OUT", "APIVOL_PRINTER", "APIVOL_INPUT", "APIVOL_JOURNAL", "APIVOL_FONT8"}) {
+    const harness::Run run = Probe("key t\n", {{name, longPath}, {"APIVOL_SCREEN", "headless"}});
+    EXPECT_EQ(run.exitCode, 124) << name << run.stderrText;
+    const std::string line = std::string(name) + "=" + longPath.substr(0, 60) +
+                             "... n'est pas reconnu (un chemin de moins de 1024 octets) ; ";
+    EXPECT_NE(run.stderrText.find(line), std::string::npos) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find(line), run.stderrText.rfind(line)) << "one line, " << name;
+    EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "something was written under the cut path";
+
   // An output directory that does not exist: said, and no trace anywhere.
   harness::Options o;
   o.program = harness::TestProgram("keys_probe");
