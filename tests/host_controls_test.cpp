@@ -130,6 +130,28 @@ TEST_F(HostControlsTest, PauseStopsTheClockTheProgramReadsAndMarksThePicture) {
   EXPECT_EQ(CountIn(Capture(w), 560, 0, 640, 40, 0xFFFF55), 0) << "the PAUSE mark stayed";
 }
 
+// Where the top right corner holds lines of the program (a title screen's credits), the PAUSE mark
+// takes an empty corner and leaves them in view.
+TEST_F(HostControlsTest, ThePauseMarkLeavesTheProgramsCornerLinesInView) {
+  program = Start("until parent\nkey g\nuntil touche 103\nsnap credits\n");
+  const Window w = WaitForWindow();
+  ASSERT_NE(w, 0u) << harness::ReadFile(program.outDir + "/stderr.txt");
+  const auto credits = WaitForSnapshot(program.outDir, "credits");
+  ASSERT_EQ(credits.width, 640);
+  std::this_thread::sleep_for(300ms);
+  SendKey(w, XK_Pause);
+  ASSERT_TRUE(WaitUntil([&] { return Title(w).find("en pause") != std::string::npos; }, 3000ms)) << Title(w);
+  Picture paused;
+  ASSERT_TRUE(WaitUntil([&] {
+    paused = Capture(w);
+    return CountIn(paused, 560, 310, 640, 350, 0xFFFF55) > 100;
+  }, 3000ms)) << "no PAUSE mark in the bottom right corner";
+  mach::WritePng(program.outDir + "/paused.png", paused.rgb.data(), paused.width, paused.height);
+  EXPECT_EQ(CountIn(paused, 560, 0, 640, 40, 0xFFFF55), 0) << "the mark over the credits";
+  EXPECT_GT(CountIn(paused, 560, 0, 640, 40, 0xFFFFFF), 50) << "the credits hidden";
+  SendKey(w, XK_Pause);
+}
+
 TEST_F(HostControlsTest, FastForwardMakesAFlightEndAboutEightTimesSooner) {
   const Window w = Open();
   const auto normal = Flight(w);

@@ -1,8 +1,9 @@
 // What the host controls show over the picture, drawn into the native picture on its way to the
 // window (never into the machine's screen, so snapshots and programs never see it): the help of the
-// host keys in a box in the middle, "PAUSE" in the top right corner while the clock stands still, and
-// the line of a fatal error at the bottom until it is dismissed. Text in the machine's own font: 8 x 14
-// on screens of 350 lines or more, 8 x 8 below, so that the help fits the 320 pixels of a CGA mode.
+// host keys in a box in the middle (and the key that closes it), "PAUSE" in the emptiest corner while
+// the clock stands still, and the line of a fatal error at the bottom until it is dismissed. Text in
+// the machine's own font: 8 x 14 on screens of 350 lines or more, 8 x 8 below, so that the help fits
+// the 320 pixels of a CGA mode.
 #include <algorithm>
 #include <string>
 
@@ -56,9 +57,10 @@ void Help(Canvas& c) {
   const std::string title = "Touches de la fenêtre";
   int columns = Length(title);
   for (const HelpLine& l : HelpLines()) columns = std::max(columns, KeysColumn + Length(l.what));
+  const std::string closing = "F12 : fermer l'aide";
   const int lineH = c.font.height + 2;
   const int w = std::min((columns + 2) * CharW, c.width);
-  const int h = (static_cast<int>(HelpLines().size()) + 2) * lineH + lineH / 2;
+  const int h = (static_cast<int>(HelpLines().size()) + 3) * lineH + lineH;
   const int x0 = (c.width - w) / 2, y0 = std::max((c.height - h) / 2, 0);
   FillBox(c, x0, y0, w, h, Blue);
   Frame(c, x0, y0, w, h, White);
@@ -71,11 +73,38 @@ void Help(Canvas& c) {
     Text(c, x + KeysColumn * CharW, y, l.what, White);
     y += lineH;
   }
+  // How the help goes away, below the table on the box's right.
+  Text(c, x0 + w - (Length(closing) + 1) * CharW, y + lineH / 2, closing, Yellow);
 }
 
+// Lit pixels (not black) of the picture in a box and a margin of 2 round it.
+int LitIn(const Canvas& c, int x0, int y0, int w, int h) {
+  int lit = 0;
+  for (int y = std::max(y0 - 2, 0); y < std::min(y0 + h + 2, c.height); ++y)
+    for (int x = std::max(x0 - 2, 0); x < std::min(x0 + w + 2, c.width); ++x) lit += (c.rgb[y * c.width + x] & 0xFFFFFF) != 0;
+  return lit;
+}
+
+// The mark stands in the corner of the picture where it hides the least of it: the top right, else
+// the bottom right, the top left or the bottom left, whichever is emptiest (the title screen's credit
+// lines keep the top right). The corner is chosen when what the overlay shows changes, the one moment
+// the whole picture is made again without it, and kept while it stays.
 void PauseMark(Canvas& c) {
+  static uint32_t chosenFor = 0;
+  static int x0 = 0, y0 = 0;
   const int w = 7 * CharW, h = c.font.height + 6;
-  const int x0 = c.width - w - CharW, y0 = c.font.height / 2;
+  if (const uint32_t state = OverlayState(); state != chosenFor || x0 + w > c.width || y0 + h > c.height) {
+    chosenFor = state;
+    const int right = c.width - w - CharW, bottom = c.height - h - c.font.height / 2, top = c.font.height / 2;
+    const int corners[4][2] = {{right, top}, {right, bottom}, {CharW, top}, {CharW, bottom}};
+    int least = -1;
+    for (const auto& [x, y] : corners)
+      if (const int lit = LitIn(c, x, y, w, h); least < 0 || lit < least) {
+        least = lit;
+        x0 = x;
+        y0 = y;
+      }
+  }
   FillBox(c, x0, y0, w, h, Black);
   Frame(c, x0, y0, w, h, Yellow);
   Text(c, x0 + CharW, y0 + 3, "PAUSE", Yellow);

@@ -5,7 +5,8 @@
 // s sounds 440 Hz for 400 ms; m shows the mouse ("souris X Y BUTTONS"); t shows the time of day it
 // reads ("temps CENTIEMES", hundredths since midnight); f plays a flight of 40 steps of 40 ms (a bar
 // moving across) and shows "vol fini"; c shows "attente clic" and waits for a mouse button, then
-// shows "clic X Y BUTTONS"; e stops with a fatal error (file not found); ESC ends. The child traces
+// shows "clic X Y BUTTONS"; g writes three lines in the top right corner, as a title screen's credits;
+// e stops with a fatal error (file not found); ESC ends. The child traces
 // under the name winchild. With the argument "texte": the text screen instead, a blinking yellow
 // "clignote" at column 10 of row 5, a steady white "fixe" at column 10 of row 7 and the cursor at
 // column 40 of row 12, until ESC.
@@ -87,6 +88,9 @@ void Body() {
       Show("clic " + std::to_string(r.cx) + " " + std::to_string(r.dx) + " " + std::to_string(r.bx));
     } else if (c == 'e') {
       RunError(2, "ABSENT.DAT");
+    } else if (c == 'g') {
+      SetColor(White);
+      for (int line = 0; line < 3; ++line) OutTextXY(GetMaxX() - 75, 10 + 10 * line, "credits");
     } else if (c == 'm') {
       MouseRegs r{3, 0, 0, 0};
       MouseInt(r);
