@@ -3,8 +3,8 @@
 
 #include "panel_text.h"
 
-// Shows the question at design position x, y (red when its title is 0xE3 + "Pour QUITTER", else
-// magenta) and takes one key or click: true for 'O' (or a click on the answer place); any other
+// Shows the question at design position x, y (red when its title is 0xE3 + "Pour QUITTER", blue
+// instead where it opens on red, else magenta) and takes one key or click: true for 'O' (or a click on the answer place); any other
 // answer is no and sets ConfirmDeclined.
 bool AskConfirm(const PanelText& text, int x, int y);
 

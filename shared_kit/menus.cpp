@@ -148,6 +148,11 @@ uint8_t RunMenu(const PanelLayout& p, const PanelText& t, uint8_t itemClr, uint8
 
 }  // namespace
 
+PanelBox PanelBoxOf(const PanelText& text, const PanelStyle& style) {
+  const PanelLayout p = Layout(style.centre, style.x, style.y, style.spacing, text, style.centreLines);
+  return {p.x - 7, p.y - 6, p.x + 8 * p.longest + 7, p.y + p.pitch * p.lines + 6};
+}
+
 uint8_t RunPanel(const PanelText& text, const PanelStyle& style) {
   const auto [centre, draw, x, y, spacing, titleClr, itemClr, fillClr, selected, saveBg, centreLines,
               interactive, restoreBg, columnPick] = style;
@@ -157,7 +162,7 @@ uint8_t RunPanel(const PanelText& text, const PanelStyle& style) {
   const PanelLayout p = Layout(centre, x, y, spacing, t, centreLines);
   const int n = p.lines, longest = p.longest;
 
-  const int left = p.x - 7, top = p.y - 6, right = p.x + 8 * longest + 7, bottom = p.y + p.pitch * n + 6;
+  const auto [left, top, right, bottom] = PanelBoxOf(t, style);
   if (saveBg) SaveBackground(left, top, right, bottom);
   if (draw) {
     SetFillStyle(SolidFill, fillClr);

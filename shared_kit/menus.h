@@ -31,3 +31,9 @@ struct PanelStyle {
 // selected item (menus), selected (title-only and question panels) or 0 (not interactive). Sets
 // LastKey, InputText, LastTypedKey, PanelFill, PanelInk.
 uint8_t RunPanel(const PanelText& text, const PanelStyle& style);
+
+// The screen rectangle that RunPanel fills for the text and style (its saved background).
+struct PanelBox {
+  int left, top, right, bottom;
+};
+PanelBox PanelBoxOf(const PanelText& text, const PanelStyle& style);

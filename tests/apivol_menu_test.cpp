@@ -74,7 +74,9 @@ TEST(ApivolMenus, EscAsksNextToTheItemAndNoRunsTheMenuAgainOnIt) {
   EXPECT_TRUE(run.Shows("EXPERIENCES"));
   const auto shot = run.Snap("quit1");
   ASSERT_EQ(shot.width, 640);
-  EXPECT_EQ(shot.At(std::stoi(quits[0][0]) - 4, std::stoi(quits[0][1]) + 4), 0xAA0000u);  // a red panel
+  // The question opens on the menu's red box: it is blue there, so that both read.
+  EXPECT_EQ(shot.At(std::stoi(quits[0][0]) - 4, std::stoi(quits[0][1]) + 4), 0x0000AAu);
+  EXPECT_EQ(shot.At(215, 150), 0xAA0000u);  // the menu's box beside it
 }
 
 TEST(ApivolMenus, EscThenOEndsTheProgramInTextMode) {
