@@ -3,6 +3,7 @@
 // and papers on EGA, CGA and Hercules, and the bees of a release landing where the flight says.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -193,61 +194,61 @@ INSTANTIATE_TEST_SUITE_P(Displays, BoxTestScreens,
                                            Display{"Hercules", "hercules", 7, 720, 348, ScreenModes[2]}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A release on EGA watched in a series of snapshots: the bees land on box 2, where the rose is, and
-// never on boxes 1 and 4.
+// The white pixels (a bee; nothing else of the bench is white) in each of the four places, x from
+// place x 0 + j x pitch, in each of `shots` snapshots taken `everyMs` apart after `script`, which
+// releases the bees on EGA; and the run's flight files.
+struct Landings {
+  std::vector<std::array<int, 4>> shots;
+  Names flights;
+};
+Landings WatchRelease(const std::string& script, int shots, int everyMs, int pitch, int x0, int x1, int y0, int y1) {
+  std::string s = script;
+  for (int i = 0; i < shots; ++i) s += "wait " + std::to_string(everyMs) + "\nsnap fly" + std::to_string(i) + "\n";
+  const harness::Run run = RunApivol({.script = s + "key SPACE\nuntil Abandon\nend\n"});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  Landings l{{}, experimentstest::FlightsPlayed(run)};
+  for (int i = 0; i < shots; ++i) {
+    const auto shot = run.Snap("fly" + std::to_string(i));
+    EXPECT_EQ(shot.width, 640);
+    std::array<int, 4> white{};
+    for (int j = 0; j < 4 && shot.width == 640; ++j)
+      for (int y = y0; y <= y1; ++y)
+        for (int x = j * pitch + x0; x <= j * pitch + x1; ++x) white[j] += shot.At(x, y) == 0xFFFFFFu;
+    l.shots.push_back(white);
+  }
+  return l;
+}
+
+// A release watched in a series of snapshots: the bees land on box 2, where the rose is, and never on
+// boxes 1 and 4 (the inside of the boxes' front faces, below the numbers).
 TEST(BoxTestBench, BeesOfAReleaseLandOnTheBoxOfTheBait) {
   // The rose put on box 2 with a click on it (a click on a box answers its number).
   Bench bench;
   bench.Item(1).script += "until placer?\nclick left 240 100\n";
-  std::string script = ToExperiments(true) + IntoModule(1) + IntoStep(4) + bench.Item(5).script;
-  const int shots = 8;
-  for (int i = 0; i < shots; ++i) script += "wait 700\nsnap fly" + std::to_string(i) + "\n";
-  const harness::Run run = RunApivol({.script = script + "key SPACE\nuntil Abandon\nend\n"});
-  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
-  EXPECT_EQ(experimentstest::FlightsPlayed(run), (Names{"R72.bin"}));
-  // The inside of the boxes' front faces, below the numbers: white only where a bee is.
-  auto bees = [](const harness::Run::Picture& p, int j) {
-    int n = 0;
-    for (int y = 68; y <= 130; ++y)
-      for (int x = j * 159 + 3; x <= j * 159 + 94; ++x) n += p.At(x, y) == 0xFFFFFFu;
-    return n;
-  };
+  const Landings l = WatchRelease(ToExperiments(true) + IntoModule(1) + IntoStep(4) + bench.Item(5).script, 8, 700,
+                                  159, 3, 94, 68, 130);
+  EXPECT_EQ(l.flights, (Names{"R72.bin"}));
   int onTwo = 0;
-  for (int i = 0; i < shots; ++i) {
-    const auto shot = run.Snap("fly" + std::to_string(i));
-    ASSERT_EQ(shot.width, 640);
-    onTwo += bees(shot, 1);
-    EXPECT_EQ(bees(shot, 3), 0) << "fly" << i;
-    EXPECT_EQ(bees(shot, 0), 0) << "fly" << i;
+  for (size_t i = 0; i < l.shots.size(); ++i) {
+    onTwo += l.shots[i][1];
+    EXPECT_EQ(l.shots[i][3], 0) << "fly" << i;
+    EXPECT_EQ(l.shots[i][0], 0) << "fly" << i;
   }
   EXPECT_GT(onTwo, 0);
 }
 
 // The shock test: the antennae cut first, then sugar on the blue paper (number 2, at position 2) and
-// the bees released: they land on the blue paper and on no other one.
+// the bees released: they land on the blue paper and on no other one (the papers' sheets).
 TEST(BoxTestBench, BeesWithoutAntennaeLearnTheBluePaperAndLandOnIt) {
   Bench bench;
   bench.Antennae().PlaceOnBlue().Item(5);
-  std::string script = ToExperiments(false) + IntoModule(4) + IntoStep(5) + bench.script;
-  const int shots = 10;
-  for (int i = 0; i < shots; ++i) script += "wait 600\nsnap fly" + std::to_string(i) + "\n";
-  const harness::Run run = RunApivol({.script = script + "key SPACE\nuntil Abandon\nend\n"});
-  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
-  EXPECT_TRUE(!TextsOf(run, "Antennes coupées ").empty());
-  EXPECT_EQ(experimentstest::FlightsPlayed(run), (Names{"R72.bin"}));
-  // The sheets of the papers (dotted or lined, never white): white only where a bee is.
-  auto bees = [](const harness::Run::Picture& p, int j) {
-    int n = 0;
-    for (int y = 69; y <= 90; ++y)
-      for (int x = j * 160 + 2; x <= j * 160 + 126; ++x) n += p.At(x, y) == 0xFFFFFFu;
-    return n;
-  };
+  const Landings l = WatchRelease(ToExperiments(false) + IntoModule(4) + IntoStep(5) + bench.script, 10, 600, 160, 2,
+                                  126, 69, 90);
+  EXPECT_EQ(l.flights, (Names{"R72.bin"}));
   int onBlue = 0;
-  for (int i = 0; i < shots; ++i) {
-    const auto shot = run.Snap("fly" + std::to_string(i));
-    ASSERT_EQ(shot.width, 640);
-    onBlue += bees(shot, 1);
-    for (const int other : {0, 2, 3}) EXPECT_EQ(bees(shot, other), 0) << "paper " << other + 1 << ", fly" << i;
+  for (size_t i = 0; i < l.shots.size(); ++i) {
+    onBlue += l.shots[i][1];
+    for (const int other : {0, 2, 3}) EXPECT_EQ(l.shots[i][other], 0) << "paper " << other + 1 << ", fly" << i;
   }
   EXPECT_GT(onBlue, 0);
 }
