@@ -58,15 +58,17 @@ struct Writer {
 
 }  // namespace
 
-double TourSeconds(double km) { return 30.0 / (2 * TurnsFor(km)); }
+// The curve, extended beyond 6 km, would reach no tour at all near 15 km: the slowest dance is kept
+// there (no terrain of the module is so large).
+double TourSeconds(double km) { return 30.0 / (2 * std::max(TurnsFor(km), 1.0)); }
 
 namespace {
 
-// What the figure is drawn from: where its run lies, how many swings it makes, how long it is.
 // The run gets longer with its swings, at most 2 pixels forward a swing, so that its direction reads
 // at a glance even for a near flower and the farthest still fits on the comb.
 double RunLength(int swings, double km) { return std::min(2.0 * swings, 20 + 3.5 * km); }
 
+// What the figure is drawn from: where its run lies, how many swings it makes, how long it is.
 struct FigurePlan {
   Vec centre, along, side;
   int swings;
