@@ -4,10 +4,12 @@ if(APIVOL_HAVE_SDL)
   find_package(X11)
   if(X11_FOUND)
     apivol_test_program(winprobe ${CMAKE_CURRENT_SOURCE_DIR}/programs/window_probe.cpp)
-    apivol_test(window_test SERIAL ${CMAKE_CURRENT_SOURCE_DIR}/window_test.cpp)
+    apivol_test(window_test SERIAL ${CMAKE_CURRENT_SOURCE_DIR}/window_test.cpp
+                ${CMAKE_CURRENT_SOURCE_DIR}/installation_fixture.cpp)
     target_link_libraries(window_test PRIVATE SDL2::SDL2 X11::X11)
     target_include_directories(window_test PRIVATE ${CMAKE_SOURCE_DIR}/bench)
-    add_dependencies(window_test winprobe)
+    add_dependencies(window_test winprobe APIVOL sociale tutorat3 adapte figabz_data drawing_data flight_data
+                     exercise_data dance_chart_data access_data)
   endif()
   # The figure holds for the package as users run it; a sanitized build only prints it.
   set(idle_max 2)

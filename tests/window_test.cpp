@@ -7,6 +7,8 @@
 // title, reads its pixels back from the server and sends it key, mouse and close events.
 #include "window_fixture.h"
 
+#include "installation_fixture.h"
+
 namespace {
 
 using namespace winfix;
@@ -308,6 +310,46 @@ TEST(WindowStart, WithoutADisplayTheProgramSaysSoAndEnds) {
   EXPECT_NE(harness::ReadFile(p.outDir + "/stderr.txt").find("impossible d'ouvrir la fenêtre"), std::string::npos)
       << harness::ReadFile(p.outDir + "/stderr.txt");
   Stop(p);
+}
+
+// The window closed on the adaptation's text screen, at an account's first start: the launcher ends
+// there, saying so, instead of starting APIVOL into a missing configuration; the next start adapts.
+TEST_F(WindowTest, ClosingTheWindowDuringTheFirstAdaptationEndsTheLauncher) {
+  const std::string dir = installtest::FreshInstallation(harness::TempDir("window-first") + "/APIVO");
+  program.outDir = harness::TempDir("window-out");
+  program.workDir = dir;
+  program.pid = fork();
+  if (program.pid == 0) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (const char* v : {"APIVOL_MACHINE_FD", "APIVOL_CLOCK", "APIVOL_INPUT", "WAYLAND_DISPLAY"}) unsetenv(v);
+    setenv("APIVOL_SCREEN", "window", 1);
+    setenv("APIVOL_OUT", program.outDir.c_str(), 1);
+    setenv("APIVOL_SOUND", "0", 1);
+    setenv("DISPLAY", xDisplay.c_str(), 1);
+    const int err = open((program.outDir + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
+    const int devnull = open("/dev/null", O_RDWR);
+    dup2(devnull, 0);
+    dup2(devnull, 1);
+    const std::string launcher = harness::SourcePath("packaging/apivol.sh");
+    execl(launcher.c_str(), "apivol", "--programmes", dir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  setpgid(program.pid, program.pid);
+  const Window w = WaitForWindow();
+  ASSERT_NE(w, 0u) << harness::ReadFile(program.outDir + "/stderr.txt");
+  ASSERT_TRUE(WaitUntil([&] { return program.Traced("adapte", "write", "<ENTREE> pour poursuivre SVP "); }, 5000ms));
+  SendClose(w);
+  ASSERT_TRUE(WaitUntil([&] { return program.Ended(); }, 5000ms));
+  const std::string said = harness::ReadFile(program.outDir + "/stderr.txt");
+  EXPECT_EQ(program.ExitCode(), 1) << said;
+  EXPECT_NE(said.find("apivol : l'adaptation à l'écran n'est pas allée à son terme ; elle reprendra au prochain "
+                      "lancement"),
+            std::string::npos)
+      << said;
+  EXPECT_FALSE(program.HasEvent("APIVOL", "open")) << "APIVOL started";
+  EXPECT_FALSE(fs::exists(dir + "/par_ab.dat"));
 }
 
 }  // namespace
