@@ -15,7 +15,14 @@ std::string FormatTenths(int n) {
   if (n >= 0 && n < 10) digits = "0" + digits;
   const std::string tenth = digits.substr(digits.size() - 1);
   digits.pop_back();
-  return digits + "." + tenth;
+  return digits + "," + tenth;
+}
+
+std::string WithDecimalComma(std::string_view number) {
+  std::string text(number);
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
 }
 
 bool TextToReal(std::string_view text, double& value) {

@@ -10,9 +10,11 @@ struct GraphPoint {
   int16_t x, y;
 };
 
-// The decimal digits of n with a point before the last one, a "0" put in front below 10: 5 gives
-// "0.5", 23 "2.3", 100 "10.0".
+// n tenths as the pupil reads them, in the French form of the graph's labels: the decimal digits of n
+// with a comma before the last one, a "0" put in front below 10: 5 gives "0,5", 23 "2,3", 100 "10,0".
 std::string FormatTenths(int n);
+// A number the pupil typed, written back in the same form: its decimal point, if any, as a comma.
+std::string WithDecimalComma(std::string_view number);
 
 // A number as a pupil types it: an optional sign, then digits with at most one decimal point or comma,
 // digits on at least one side of it (".5", "5.", ",5" and "2,3" are numbers), optionally an exponent;

@@ -105,7 +105,7 @@ void ReadCurve() {
         ShowScore(10, 30, false);
         if (++tries == 2) {
           // The second wrong answer: the pupil's answer and the right one, until a key.
-          text.line[5] = std::string("Répondu:"_cp) + typed.str() + asked.unit;
+          text.line[5] = std::string("Répondu:"_cp) + WithDecimalComma(typed.view()) + asked.unit;
           text.line[6] = "En fait " + FormatTenths(static_cast<int>(Round(asked.answer * 10))) + asked.unit;
           text.line[7] = "(touche)-suite";
           text.line[8] = "";

@@ -174,7 +174,7 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
       // 2.3 km: 6.12 turns, 4.2 is out of the 30 %, 4.3 within.
       "type 4.2\nkey ENTER\nuntil Echecs:1\ntype 4.3\nkey ENTER\nuntil Succ\n"
       // Twice wrong: the answer and the right one, until a key.
-      "wait 2000\ntype 0\nkey ENTER\nuntil Echecs:2\ntype 0\nkey ENTER\nuntil En fait\nwait 1000\nsnap corrected\n"
+      "wait 2000\ntype 0\nkey ENTER\nuntil Echecs:2\ntype 0.5\nkey ENTER\nuntil En fait\nwait 1000\nsnap corrected\n"
       "key SPACE\n"
       // A letter is not taken; nothing typed is not judged, the same question stays; S offers the
       // second half.
@@ -183,11 +183,29 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
       "until En fait\nwait 1000\nkey SPACE\nwait 200\nkey S\nuntil trous sur\nwait 100\nkey O\nuntil quitter\nend\n";
   const auto run = RunSociale({.script = script, .env = {{"APIVOL_SEED", std::to_string(SeedAsking2Point3Km())}}});
   ASSERT_EQ(run.exitCode, 124);
-  ASSERT_TRUE(run.Shows("2.3 km?")) << "the first question is drawn first after the start";
+  ASSERT_TRUE(run.Shows("2,3 km?")) << "the first question is drawn first after the start";
   const int wrong = FindLine(run, "text", "Echecs:1"), right = FindLine(run, "text", "Succès:1");
   ASSERT_GE(wrong, 0);
   EXPECT_GT(right, wrong);
-  EXPECT_TRUE(run.Shows("Répondu:0 t."));
+  // The answer typed and the right one in the form of the graph's labels ("0,5 1 1,5"), as every
+  // number of the reading: a decimal comma, never a point.
+  EXPECT_TRUE(run.Shows("Répondu:0,5 t."));
+  const int reading = FindLine(run, "text", "LECTURE D'UNE COURBE");
+  ASSERT_GE(reading, 0);
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  int tenths = 0;  // the questions and the right answers, each with its tenth after a comma
+  for (const TextLine& l : TextsBetween(run, reading, FindLine(run, "text", "trous sur", reading))) {
+    for (size_t i = 0; i + 1 < l.text.size(); ++i)
+      EXPECT_FALSE((digit(l.text[i]) && l.text[i + 1] == '.') || (l.text[i] == '.' && digit(l.text[i + 1])))
+          << "\"" << l.text << "\"";
+    if (l.text.ends_with(" km?") || l.text.ends_with(" tours?") || l.text.starts_with("En fait ")) {
+      const size_t comma = l.text.find(',');
+      EXPECT_TRUE(comma != std::string::npos && comma > 0 && digit(l.text[comma - 1]) && digit(l.text[comma + 1]))
+          << "\"" << l.text << "\"";
+      ++tenths;
+    }
+  }
+  EXPECT_GE(tenths, 4);
   // Not judged: the third failure is the first of the second half.
   const int second = FindLine(run, "text", "Quelle distance");
   const int third = FindLine(run, "text", "Echecs:3");
@@ -198,7 +216,6 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
   for (const auto& t : run.Events("text")) EXPECT_NE(t[3], "X") << "the letter written in the answer field";
   EXPECT_TRUE(run.Shows("Tapez le nombre"));
   EXPECT_TRUE(run.Shows("puis ENTREE"));
-  EXPECT_GE(FindLine(run, "text", " km", FindLine(run, "text", "En fait ", second)), 0);
   socialetest::WritePng(SnapshotPath("curve_reading"), run.Snap("corrected"));
   // The fill-in text on the curve in the exercise runner.
   bool ranFillIn = false;

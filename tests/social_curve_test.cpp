@@ -23,12 +23,12 @@ class CurveArithmetic : public ::testing::Test {
   static GraphPoint Vertex(int i) { return {CurveTable[i].x, CurveTable[i].y}; }
 };
 
-TEST(CurveNumbers, TenthsAreWrittenWithTheirPointAndALeadingZero) {
+TEST(CurveNumbers, TenthsAreWrittenWithADecimalCommaAndALeadingZero) {
   struct Case {
     int n;
     const char* text;
   };
-  for (const Case& c : {Case{5, "0.5"}, Case{0, "0.0"}, Case{23, "2.3"}, Case{61, "6.1"}, Case{100, "10.0"}})
+  for (const Case& c : {Case{5, "0,5"}, Case{0, "0,0"}, Case{23, "2,3"}, Case{61, "6,1"}, Case{100, "10,0"}})
     EXPECT_EQ(FormatTenths(c.n), c.text) << c.n;
 }
 
