@@ -104,14 +104,16 @@ void ReadCurve() {
       } else {
         ShowScore(10, 30, false);
         if (++tries == 2) {
-          // The second wrong answer: the pupil's answer and the right one, until a key.
+          // The second wrong answer: the pupil's answer and the right one, until a key. A key typed
+          // before they are shown does not answer them; one typed while they are shown does.
           text.line[5] = std::string("Répondu:"_cp) + WithDecimalComma(typed.view()) + asked.unit;
           text.line[6] = "En fait " + FormatTenths(static_cast<int>(Round(asked.answer * 10))) + asked.unit;
           text.line[7] = "(touche)-suite";
           text.line[8] = "";
+          FlushKeys();
           RestoreBackground();
           ShowQuestion(text, ClrRed);
-          WaitKeyOrClick();
+          WaitKeyOrClick(true);
           tries = 0;
           ++k;
         }

@@ -223,6 +223,31 @@ TEST(CurveReading, AnswersInsideAndOutsideTheToleranceThenTheSecondHalfAndTheFil
   EXPECT_TRUE(ranFillIn);
 }
 
+// The answer shown after a second wrong answer ("Répondu:", "En fait "): a key typed while it stands,
+// at once or late, goes on to the next question; a key typed before it came (while the failure
+// blinked) does not answer it, and the answer stays.
+TEST(CurveReading, AKeyTypedWhileTheRightAnswerIsShownGoesOn) {
+  struct Timing {
+    bool beforeShown;  // typed while "Echecs:2" blinks, before the answer is shown
+    int afterMs;
+  };
+  for (const Timing& t : {Timing{false, 0}, Timing{false, 300}, Timing{false, 1500}, Timing{false, 5000},
+                          Timing{true, 200}, Timing{true, 1200}}) {
+    const std::string wait = "wait " + std::to_string(t.afterMs) + "\n";
+    std::string script = ToRuler + "key S\nuntil la courbe, confirmez\nwait 100\nkey O\nuntil km?\nwait 200\n"
+                         "type 0\nkey ENTER\nuntil Echecs:1\ntype 0\nkey ENTER\nuntil Echecs:2\n";
+    if (t.beforeShown) script += wait + "key SPACE\nuntil En fait\nwait 3000\nend\n";
+    else script += "until En fait\n" + wait + "key SPACE\nuntil Nombre de tours\nend\n";
+    const auto run = RunSociale({.script = script});
+    const std::string when = std::string(t.beforeShown ? "before" : "after") + " " + std::to_string(t.afterMs) + " ms";
+    // 125: the key was dropped and the answer still waited when the run fell idle.
+    ASSERT_EQ(run.exitCode, 124) << when;
+    const int shown = FindLine(run, "text", "En fait ");
+    ASSERT_GE(shown, 0) << when;
+    EXPECT_EQ(FindLine(run, "text", "Nombre de tours", shown) >= 0, !t.beforeShown) << when;
+  }
+}
+
 // The kilometre labels of the ruler and of the graph's distance axis, as written: the halves as "0,5",
 // "1,5", ... where half a kilometre leaves room for them (EGA: 40 and 25 pixels), the whole kilometres
 // alone where it does not (CGA: 20 and 12); never ".5"; a gap of a character at least between labels.
