@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzWriteFile("ACCES.DAT", data, size);
   FuzzRun([] {
-    const AccessWords words = LoadAccessWords("");
+    const AccessWords words = LoadAccessWords();
     IsFirstWord(words, "GRAVELO");
     IsSecondWord(words, ScrambleWord("ABCDEFGHIJKLMN"));
   });

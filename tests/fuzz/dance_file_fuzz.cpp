@@ -1,6 +1,6 @@
 // The dance recordings dirtout.bin as sociale reads and plays them: the file read into the path
 // buffer, then the first, the straight-up, the last waggle dance and the round dance found back to
-// back in it and played on the comb until a click, half a virtual second later, stops each show.
+// back in it and played on the comb, as recorded and as built for a distance, until a click, half a virtual second later, stops each show.
 #include <cstring>
 
 #include "dance_model.h"
@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(buffer, 0, sizeof buffer);
   for (const uint8_t recording : {uint8_t{0}, uint8_t{4}, uint8_t{15}, RoundDance})
     FuzzRun([recording] {
+      // A dance stopped by a fatal error leaves the built figure as the path buffer: a program
+      // ends there, a fuzz run goes on with the file's buffer.
+      PathBuffer = buffer;
       FuzzOpenKitGraphics(mach::Adapter::VGA);
       BuildSprites(0);
       LoadDancePaths();
@@ -33,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       KeyStop = true;
       SetFlightDelay(TurnsFor(0.5));
       StepSize = FineStep;
-      PlayDance(recording, 1, 1, XScale, YScale);
+      PlayRecordedDance(recording, 1, 1, XScale, YScale);
+      PlayDance(recording, 3.0, 1, 1, XScale, YScale);
     });
   return 0;
 }
