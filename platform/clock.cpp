@@ -10,10 +10,7 @@
 // host has caught up with the time the program counted, so Pause, blinking and animation keep their
 // pace. A program that draws between its polls without a Delay (an animation) sleeps a millisecond
 // per poll, as before.
-#include <linux/futex.h>
-#include <sys/syscall.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -45,12 +42,6 @@ uint64_t HostNs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<uint64_t>(ts.tv_sec) * 1000000000u + static_cast<uint64_t>(ts.tv_nsec);
-}
-
-void HostSleepUs(uint64_t us) {
-  timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
-  while (nanosleep(&ts, &ts) != 0) {
-  }
 }
 
 // A host sleep lasts a little longer than asked; what the last one overran is taken off the next, so
@@ -239,7 +230,7 @@ void RunAhead(uint64_t us) {
 void InputArrived() {
   std::atomic<uint32_t>& events = M().clock.events;
   events.fetch_add(1, std::memory_order_release);
-  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&events), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+  WakeWaiters(events);
 }
 
 void CatchUpBeforeSound() {

@@ -20,6 +20,7 @@ void SetArguments(int argc, char** argv) {
   char self[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n > 0) arguments.push_back(DosPath(std::string(self, static_cast<size_t>(n))));
+  else if (argc > 0 && argv[0][0] == '/') arguments.push_back(DosPath(argv[0]));  // a host without /proc
   else arguments.push_back(argc > 0 ? cp437::FromUtf8(argv[0]) : std::string());
   for (int i = 1; i < argc; ++i) arguments.push_back(cp437::FromUtf8(argv[i]));
 }

@@ -107,6 +107,7 @@ int Commit(const PendingWrite& p) {
     return code;
   }
   SyncDirectory(DirectoryOf(p.target));
+  mach::HostFileWritten(p.target);
   return 0;
 }
 

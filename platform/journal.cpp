@@ -11,9 +11,7 @@
 #include "journal.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -21,7 +19,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <time.h>
 #include <string>
 
 #include "cp437.h"
@@ -30,8 +27,6 @@
 #include "program.h"
 
 namespace {
-
-constexpr int LockWaitSeconds = 1;  // the longest a pupil waits for another machine's line
 
 std::string Account() {
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
@@ -42,45 +37,6 @@ std::string MachineName() {
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0) return {};
   return name;
-}
-
-void Wake(int) {}
-
-// The lock on the whole file, waited for in the file system's queue of waiters (in turn with the other
-// machines), a second at most: a timer of this thread then interrupts the wait, and again every tenth
-// of a second should its first signal come before the wait began.
-bool Lock(int fd) {
-  flock whole{};
-  whole.l_type = F_WRLCK;
-  whole.l_whence = SEEK_SET;
-  if (fcntl(fd, F_SETLK, &whole) == 0) return true;
-  if (errno != EACCES && errno != EAGAIN) return false;  // no locks on this file system
-
-  struct sigaction wake{}, old{};
-  wake.sa_handler = Wake;  // without SA_RESTART: the signal ends the wait
-  sigemptyset(&wake.sa_mask);
-  sigaction(SIGALRM, &wake, &old);
-  sigset_t alarm, mask;
-  sigemptyset(&alarm);
-  sigaddset(&alarm, SIGALRM);
-  pthread_sigmask(SIG_UNBLOCK, &alarm, &mask);
-  sigevent event{};
-  event.sigev_notify = SIGEV_THREAD_ID;
-  event.sigev_signo = SIGALRM;
-  event._sigev_un._tid = gettid();  // sigev_notify_thread_id in newer C libraries
-  timer_t timer{};
-  bool locked = false;
-  if (timer_create(CLOCK_MONOTONIC, &event, &timer) == 0) {
-    itimerspec when{};
-    when.it_value.tv_sec = LockWaitSeconds;
-    when.it_interval.tv_nsec = 100'000'000;
-    timer_settime(timer, 0, &when, nullptr);
-    locked = fcntl(fd, F_SETLKW, &whole) == 0;
-    timer_delete(timer);
-  }
-  pthread_sigmask(SIG_SETMASK, &mask, nullptr);
-  sigaction(SIGALRM, &old, nullptr);
-  return locked;
 }
 
 // The file's first `size` bytes, read through the locked descriptor (a POSIX lock belongs to the
@@ -159,7 +115,7 @@ void JournalResult(std::string_view exercise, int percent, std::string_view deta
     std::fprintf(stderr, "%s: journal des résultats non écrit : %s\n", ProgramName(), path.c_str());
     return;
   }
-  const bool locked = Lock(fd);
+  const bool locked = mach::LockWholeFile(fd);
   if (!locked)
     std::fprintf(stderr, "%s: journal des résultats écrit sans verrou (occupé ou refusé) : %s\n", ProgramName(),
                  path.c_str());
@@ -180,6 +136,7 @@ void JournalResult(std::string_view exercise, int percent, std::string_view deta
     std::fprintf(stderr, "%s: journal des résultats : une ligne coupée n'a pu être retirée : %s\n", ProgramName(),
                  path.c_str());
   if (close(fd) != 0) written = false;
+  if (written) mach::HostFileWritten(path);
   if (!written) std::fprintf(stderr, "%s: journal des résultats non écrit : %s\n", ProgramName(), path.c_str());
 }
 

@@ -1,5 +1,4 @@
 // Creating the machine (top program) or joining the parent's (child started by Exec).
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,9 +20,7 @@ namespace mach {
 
 namespace {
 MachineState* state = nullptr;
-int stateFd = -1;
 bool topProgram = true;
-constexpr const char* MachineFdVar = "APIVOL_MACHINE_FD";
 
 const char* Env(const char* name) {
   const char* v = std::getenv(name);
@@ -189,16 +186,11 @@ void ReadSettings(Settings& s) {
                              : APIVOL_FONT14_DEFAULT);
 }
 
-void* MapState(int fd) {
-  void* p = mmap(nullptr, sizeof(MachineState), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  return p == MAP_FAILED ? nullptr : p;
-}
 }  // namespace
 
 MachineState& M() { return *state; }
 
 bool IsTopProgram() { return topProgram; }
-int MachineFd() { return stateFd; }
 
 MachineLock::MachineLock() {
   uint32_t expected = 0;
@@ -211,32 +203,14 @@ MachineLock::~MachineLock() { state->chain.lock.store(0, std::memory_order_relea
 
 void MachineStart(const char* programName) {
   if (state) return;
-  const char* inherited = Env(MachineFdVar);
-  if (inherited) {
-    const int fd = std::atoi(inherited);
-    void* p = MapState(fd);
-    if (p && static_cast<MachineState*>(p)->magic == MachineMagic &&
-        static_cast<MachineState*>(p)->size == sizeof(MachineState)) {
-      state = static_cast<MachineState*>(p);
-      stateFd = fd;
-      topProgram = false;
-      return;
-    }
-    if (p) munmap(p, sizeof(MachineState));
-  }
-  const int fd = memfd_create("apivol-machine", 0);
-  if (fd < 0 || ftruncate(fd, sizeof(MachineState)) != 0) {
+  state = JoinMachine();
+  topProgram = state == nullptr;
+  if (!topProgram) return;
+  state = CreateMachine();
+  if (!state) {
     std::fprintf(stderr, "%s: impossible de créer la machine\n", programName);
     std::exit(1);
   }
-  void* p = MapState(fd);
-  if (!p) {
-    std::fprintf(stderr, "%s: impossible de créer la machine\n", programName);
-    std::exit(1);
-  }
-  state = new (p) MachineState{};
-  stateFd = fd;
-  topProgram = true;
   state->magic = MachineMagic;
   state->size = sizeof(MachineState);
   ReadSettings(state->settings);
@@ -248,11 +222,9 @@ void MachineStart(const char* programName) {
   SetTextMode();
 }
 
-const char* MachineFdVariable() { return MachineFdVar; }
-
 void MachineStop() {
   if (!state) return;
-  munmap(state, sizeof(MachineState));
+  ReleaseMachine(state);
   state = nullptr;
 }
 

@@ -37,7 +37,10 @@ void DrawPage(const Page& page) {
   const std::vector<uint32_t> rgb = PagePicture(page, width, height);
   const std::string name = NextPageName(mach::M().settings.printerPath);
   const std::string temp = name + ".part";
-  if (mach::WritePng(temp, rgb.data(), width, height) && rename(temp.c_str(), name.c_str()) == 0) return;
+  if (mach::WritePng(temp, rgb.data(), width, height) && rename(temp.c_str(), name.c_str()) == 0) {
+    mach::HostFileWritten(name);
+    return;
+  }
   unlink(temp.c_str());
 }
 

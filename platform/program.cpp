@@ -88,5 +88,5 @@ int RunProgram(int argc, char** argv, const char* name, void (*body)()) {
   NoSound();
   mach::BackendStop();
   std::fflush(stdout);
-  return code;
+  return mach::ProgramEnded(code);
 }

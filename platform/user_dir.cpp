@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cp437.h"
+#include "private/machine_services.h"
 
 namespace userdir {
 
@@ -36,12 +37,7 @@ std::string NameOf(const std::string& host) {
 
 // The directory of the running program, where the installation keeps programs and data.
 const std::string& InstallationDirectory() {
-  static const std::string dir = [] {
-    char self[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return std::string();
-    return RealDirectory(DirectoryOf(std::string(self, static_cast<size_t>(n))));
-  }();
+  static const std::string dir = RealDirectory(mach::HostProgramDirectory());
   return dir;
 }
 

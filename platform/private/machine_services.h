@@ -24,10 +24,30 @@ std::string_view ErrorText(int code);  // French wording of a DOS / run-time err
 void MachineStart(const char* programName);
 void MachineStop();
 bool IsTopProgram();
-int MachineFd();  // the shared block's descriptor, inherited by a child
-// The environment variable through which Exec hands MachineFd to a child ("NAME=fd" is set in the
-// child's environment only).
-const char* MachineFdVariable();
+
+// --- host_process.cpp (or the page's web_process.cpp): the host's processes under the machine.
+// The block of the chain's parent (nullptr for the top program), or a new one (nullptr: impossible).
+MachineState* JoinMachine();
+MachineState* CreateMachine();
+void ReleaseMachine(MachineState* state);
+// Exec's child: started on this machine with `args` (its host path first), waited for.
+struct ChildEnd {
+  bool started = false;
+  int dosError = 0;     // why it could not be started
+  bool exited = false;  // ended by itself with `code`; else ended by the host (signal `code`)
+  int code = 0;
+};
+ChildEnd RunChild(const std::string& host, std::vector<std::string>& args);
+void HostSleepUs(uint64_t us);
+void WakeWaiters(std::atomic<uint32_t>& events);  // every program blocked on `events` wakes up
+// The directory that holds the running program (empty when unknown).
+std::string HostProgramDirectory();
+// The lock on the whole file `fd` for writing, waited for a second at most; false without it.
+bool LockWholeFile(int fd);
+// A file the package wrote was closed (the host may keep it, offer it).
+void HostFileWritten(const std::string& hostPath);
+// The program ends with `code`: what main returns.
+int ProgramEnded(int code);
 
 // --- clock.cpp: time and the heartbeat of every wait.
 // A program looked for input (KeyPressed, mouse function 3, a blocking wait): the script and the
@@ -79,7 +99,8 @@ void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow);
 void DrawMousePointer(uint32_t* rgb, int width, int height);
 uint32_t PaletteRgb(int egaIndex);   // the 16 standard colours
 
-// --- png_file.cpp (png_none.cpp without libpng: writes nothing, false): a picture as a PNG file.
+// --- png_file.cpp (libpng, compressed), or png_stored.cpp without libpng (stored blocks, larger): a
+// picture as a 24-bit PNG file.
 bool WritePng(const std::string& path, const uint32_t* rgb, int width, int height);
 
 // --- trace.cpp: the trace of the chain.
