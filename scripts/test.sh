@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the package twice (normal, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
-# the whole test suite on both, then fuzzes every reader of the package's files for 20 seconds
-# (scripts/fuzz.sh, clang with libFuzzer).
+# the whole test suite on both, the page's tests in headless Chromium after the normal build, then
+# fuzzes every reader of the package's files for 20 seconds (scripts/fuzz.sh, clang with libFuzzer).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh" --tests
@@ -15,6 +15,9 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
 }
 run_suite "$root/build/tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The page: built once (with the data of the build above), then run in headless Chromium beside the
+# native programs (scripts/web.sh installs what it needs, and stops loudly where it cannot).
+APIVOL_HOST_BUILD="$root/build/tests" "$root/scripts/web.sh" --test
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build/tests-sanitized" -DCMAKE_BUILD_TYPE=Debug -DAPIVOL_SANITIZE=ON
 "$root/scripts/fuzz.sh" all 20

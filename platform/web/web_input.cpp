@@ -1,0 +1,129 @@
+// The page's keys, mouse and touches into the machine, for whichever program of the chain runs.
+//
+// The page's script (web/page/keys.js) turns a key into what the window's mapping gives: the BIOS
+// code of a key without a character (arrows, function keys, the keypad without Num Lock, Ctrl with
+// a letter), else the character typed in the page's keyboard layout (dead keys composed), which
+// becomes its code page 437 byte here. A touch is the mouse: a tap a click. While the input script
+// still has lines, live input waits; then it follows, in order.
+#include "web_input.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "private/machine_services.h"
+
+namespace mach::web {
+
+namespace {
+enum Kind { KeyCode = 1, KeyChar = 2, PointerAt = 3, Buttons = 4 };
+struct Event {
+  int kind, a, b;
+};
+
+// clang-format off
+// Fills at most `max` events (3 numbers each) from the page's queue; returns how many.
+EM_JS(int, PageTakeEvents, (int* into, int max), {
+  const q = Module.apivol.takeEvents(max);
+  for (let i = 0; i < q.length; ++i) HEAP32.set(q[i], (into >> 2) + 3 * i);
+  return q.length;
+});
+EM_JS(double, PageClockMs, (), { return performance.now(); });
+// clang-format on
+
+uint8_t ScanOf(uint8_t ch) {
+  static constexpr uint8_t Letters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+  if (ch >= 'a' && ch <= 'z') return Letters[ch - 'a'];
+  if (ch >= 'A' && ch <= 'Z') return Letters[ch - 'A'];
+  if (ch >= '1' && ch <= '9') return static_cast<uint8_t>(0x02 + (ch - '1'));
+  if (ch == '0') return 0x0B;
+  if (ch == ' ') return 0x39;
+  return 0;
+}
+
+std::string Utf8Of(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | c >> 6);
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | c >> 12);
+    s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+// A character the page typed, as its code page 437 key; 0 when the code page lacks it.
+uint16_t CharKey(char32_t c) {
+  const std::string one = cp437::FromUtf8(Utf8Of(c));
+  if (one.size() != 1 || (one[0] == '?' && c != U'?')) return 0;
+  const auto ch = static_cast<uint8_t>(one[0]);
+  return static_cast<uint16_t>(ScanOf(ch) << 8 | ch);
+}
+
+// Pointer positions come as fractions of the shown picture, in ten-thousandths.
+void PointerTo(int fx, int fy) {
+  const Display& d = M().display;
+  const int driverW = d.graphics ? d.width : 640, driverH = d.graphics ? d.height : 200;
+  MoveMouseTo(std::clamp(fx, 0, 9999) * driverW / 10000, std::clamp(fy, 0, 9999) * driverH / 10000);
+}
+
+// Button states still to be shown, each once the program has read the one before (or after a while,
+// should it not read the mouse at all), so that a tap's press and release are both seen.
+constexpr double UnreadButtonsMs = 1000;
+std::array<uint8_t, 8> queued{};
+size_t queuedCount = 0;
+bool shownUnread = false;
+uint32_t readsWhenShown = 0;
+double shownAtMs = 0;
+
+void ShowQueuedButtons() {
+  if (queuedCount == 0) return;
+  const Mouse& m = M().mouse;
+  const bool seen = !shownUnread || !m.reset || m.reads != readsWhenShown ||
+                    PageClockMs() - shownAtMs >= UnreadButtonsMs;
+  if (!seen) return;
+  SetMouseButtons(queued[0]);
+  shownUnread = true;
+  readsWhenShown = m.reads;
+  shownAtMs = PageClockMs();
+  std::copy(queued.begin() + 1, queued.begin() + static_cast<long>(queuedCount), queued.begin());
+  --queuedCount;
+}
+
+std::vector<Event> held;  // live input while the script plays
+}  // namespace
+
+void TakeInput() {
+  Event batch[32];
+  const int n = PageTakeEvents(&batch[0].kind, 32);
+  const bool live = ScriptDone();
+  for (int i = 0; i < n; ++i) held.push_back(batch[i]);
+  if (!live) return;
+  for (const Event& e : held) {
+    switch (e.kind) {
+      case KeyCode: PushKey(static_cast<uint16_t>(e.a)); break;
+      case KeyChar:
+        if (const uint16_t code = CharKey(static_cast<char32_t>(e.a))) PushKey(code);
+        break;
+      case PointerAt: PointerTo(e.a, e.b); break;
+      case Buttons:
+        if (queuedCount < queued.size()) queued[queuedCount++] = static_cast<uint8_t>(e.a);
+        break;
+      default: break;
+    }
+  }
+  held.clear();
+  ShowQueuedButtons();
+}
+
+}  // namespace mach::web
