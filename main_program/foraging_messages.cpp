@@ -7,6 +7,7 @@
 #include "cp437.h"
 #include "crt.h"
 #include "key_waits.h"
+#include "kit_math.h"
 #include "kit_state.h"
 #include "menus.h"
 #include "panel_text.h"
@@ -14,6 +15,20 @@
 std::string CountLine(uint8_t count) {
   return "(C'est la " + std::to_string(count) + std::string(count == 1 ? "ère fois) "_cp : "ème fois) "_cp);
 }
+
+namespace {
+
+// The panel stands at design 120, 150, right of the hive; where it would cover the bee that the
+// verdict speaks of, lower, or where the bee is low too, higher (the field's top).
+constexpr int PanelRows[] = {150, 250, 45};
+
+bool CoversTheBee(const PanelBox& b, const ForagingState& s) {
+  const int x = static_cast<int>(Round(s.BeeX * XScale)), y = static_cast<int>(Round(s.BeeY * YScale));
+  constexpr int Margin = 6;  // the bee's glyph reaches 4 pixels round its point
+  return x + Margin >= b.left && x - Margin <= b.right && y + Margin >= b.top && y - Margin <= b.bottom;
+}
+
+}  // namespace
 
 void ShowCountedMessage(ForagingState& s, const CountedMessage& m) {
   FlushKeys();
@@ -25,6 +40,10 @@ void ShowCountedMessage(ForagingState& s, const CountedMessage& m) {
   PanelStyle style{.centre = true, .x = 120, .y = 150, .titleClr = ClrWhite, .itemClr = ClrWhite,
                    .fillClr = ClrRed, .selected = s.PanelSelection, .saveBg = true,
                    .centreLines = true, .interactive = !passing, .restoreBg = !passing};
+  for (const int y : PanelRows) {
+    style.y = y;
+    if (!CoversTheBee(PanelBoxOf(text, style), s)) break;
+  }
   s.PanelSelection = RunPanel(text, style);
   if (passing) {
     Delay(1000);

@@ -17,6 +17,7 @@ std::string CountLine(uint8_t count);
 
 // Counts the message in its family, then shows it: "   De retour à   " stays one second and needs
 // no key; every other message waits for one key or click of the pupil and takes its panel off
-// again. LastKey is 0 afterwards.
+// again. The panel stands right of the hive, above or below the bee, never over it. LastKey is 0
+// afterwards.
 void ShowCountedMessage(ForagingState& s, const CountedMessage& m);
 

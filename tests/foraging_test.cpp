@@ -440,4 +440,31 @@ TEST(ForagingScreens, APrintedScreenShowsTheBoxedTextsLetterForLetter) {
   }
 }
 
+// A press on a flower where the verdict's panel would stand: the panel moves off the bee's place,
+// which stays in view beside the verdict that speaks of it (the pointer itself is taken off while a
+// panel waits: the field there is as before the press).
+TEST(ForagingScreens, AVerdictNeverCoversTheBee) {
+  for (const foragingtest::Display& d : {foragingtest::Cga, foragingtest::Ega}) {  // Hercules has no flower there
+    Pupil p(d);
+    const auto& f = p.field();
+    // A flower in the band of the panel's usual place.
+    const int top = static_cast<int>(150 * f.ys) + 2, bottom = top + 32, left = static_cast<int>(120 * f.xs) + 12;
+    int species = -1, flower = 0;
+    for (int i = 0; i < 7 && species < 0; ++i)
+      for (int j = 1; j <= 4 && species < 0; ++j)
+        if (f.y[i][j] >= top && f.y[i][j] <= bottom && f.x[i][j] >= left && f.x[i][j] <= left + 200) {
+          species = i;
+          flower = j;
+        }
+    ASSERT_GE(species, 0) << d.name << ": no flower under the panel's usual place";
+    const std::string s = ToFirstTrip + "wait 300\nsnap trip\n" + p.Flower(species, flower) +
+                          "until fois) \nwait 100\nsnap verdict\nend\n";
+    const harness::Run run = RunModule(d, s);
+    const auto trip = run.Snap("trip"), verdict = run.Snap("verdict");
+    ASSERT_EQ(verdict.width, d.maxX + 1) << d.name << run.stderrText;
+    EXPECT_EQ(apivoltest::Differences(trip, p.x() - 6, p.y() - 6, verdict, p.x() - 6, p.y() - 6, 13, 13), 0)
+        << d.name << ": the verdict covers the bee at " << p.x() << "," << p.y();
+  }
+}
+
 }  // namespace
