@@ -4,7 +4,8 @@
 # Builds the clang configuration build/fuzz (-DAPIVOL_FUZZ=ON), then runs each target for SECONDS
 # on its seeds and regression cases (tests/fuzz/corpus/TARGET) and on what earlier runs found
 # (build/fuzz/corpus/TARGET). With "all" every target runs at the same time, one process each.
-# SECONDS 0 runs the inputs of the corpus once and stops.
+# SECONDS 0 runs the inputs of the corpus once and stops. APIVOL_WERROR=ON (the test command) makes
+# warnings stop the build.
 # A crash, a sanitizer report, a hang (one input running over 10 s) or running out of memory fails
 # the run; the input that caused it is kept in build/fuzz/artifacts/TARGET/.
 set -euo pipefail
@@ -19,7 +20,7 @@ build="$root/build/fuzz"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPIVOL_FUZZ=ON -DAPIVOL_WINDOW=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPIVOL_FUZZ=ON -DAPIVOL_WINDOW=OFF -DAPIVOL_WERROR="${APIVOL_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target fuzz_targets -j "$jobs"
 
 mapfile -t known < "$build/fuzz/targets.txt"

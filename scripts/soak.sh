@@ -5,9 +5,10 @@
 #   scripts/soak.sh [RUNS [EVENTS [SEED]]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/tests-sanitized"
+build="$root/build/tests-clang"  # the sanitized build of scripts/test.sh
 if [ ! -x "$build/tests/soak_test" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DAPIVOL_SANITIZE=ON >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DAPIVOL_SANITIZE=ON >/dev/null
   cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target soak_test
 fi
 export APIVOL_SOAK_RUNS="${1:-20}" APIVOL_SOAK_EVENTS="${2:-2000}" APIVOL_SOAK_SEED="${3:-$(date +%s)}"

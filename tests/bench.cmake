@@ -3,5 +3,5 @@
 add_test(NAME BenchSuite.RunsAndPrintsEachFigureBesideItsGoal
   COMMAND apivol_bench --apivo ${APIVO_DIR} --draw-bench $<TARGET_FILE:draw_bench> --quick)
 set_tests_properties(BenchSuite.RunsAndPrintsEachFigureBesideItsGoal PROPERTIES
-  RUN_SERIAL TRUE TIMEOUT 180
+  RUN_SERIAL TRUE TIMEOUT 180 LABELS host_time
   PASS_REGULAR_EXPRESSION "idle: APIVOL main menu \\(headless\\).*< 0\\.5 %.*drawing: GetImage.*[0-9]+ figures")

@@ -30,7 +30,8 @@ TEST_F(GraphText, GlyphsInTheCurrentColourOverThePicture) {
     Bar(0, 0, 100, 40);
     SetColor(14);
     SetTextStyle(DefaultFont, HorizDir, size);
-    const std::string text(std::string_view("Aé\x18"_cp));
+    const std::string_view shown = "Aé\x18"_cp;  // named first: clang 14 crashes on it inside the constructor
+    const std::string text(shown);
     OutTextXY(3, 5, text);
     for (size_t i = 0; i < text.size(); ++i)
       EXPECT_EQ(Area(3 + static_cast<int>(i) * 8 * size, 5, 8 * size, 8 * size),

@@ -113,18 +113,11 @@ std::vector<std::string> Run::TextDump(const std::string& name) const {
   return rows;
 }
 
-Run::Picture Run::Snap(const std::string& name) const {
-  Picture p;
-  const std::string path = outDir + "/" + name + ".png";
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return p;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return Picture{};
-  }
+namespace {
+
+// The picture of an opened PNG reader, read row by row. A call of its own, never inlined into Snap,
+// so that none of its objects lives in the frame that the reader's setjmp returns to.
+[[gnu::noinline]] void ReadPicture(png_structp png, png_infop info, FILE* f, Run::Picture& p) {
   png_init_io(png, f);
   png_read_info(png, info);
   png_set_strip_alpha(png);
@@ -146,9 +139,25 @@ Run::Picture Run::Snap(const std::string& name) const {
           channels >= 3 ? (px[0] << 16 | px[1] << 8 | px[2]) : (px[0] << 16 | px[0] << 8 | px[0]);
     }
   }
+}
+
+}  // namespace
+
+Run::Picture Run::Snap(const std::string& name) const {
+  const std::string path = outDir + "/" + name + ".png";
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return Picture{};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Picture p;
+  volatile bool whole = false;  // set after the reading only: false when the reader jumps back
+  if (png && info && !setjmp(png_jmpbuf(png))) {
+    ReadPicture(png, info, f, p);
+    whole = true;
+  }
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(f);
-  return p;
+  return whole ? p : Picture{};
 }
 
 SmallDisk::SmallDisk(const std::string& at, const std::string& size) {

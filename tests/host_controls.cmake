@@ -2,7 +2,7 @@
 if(APIVOL_HAVE_SDL)
   find_package(X11)
   if(X11_FOUND)
-    apivol_test(host_controls_test SERIAL ${CMAKE_CURRENT_SOURCE_DIR}/host_controls_test.cpp)
+    apivol_test(host_controls_test HOST_TIME ${CMAKE_CURRENT_SOURCE_DIR}/host_controls_test.cpp)
     target_link_libraries(host_controls_test PRIVATE SDL2::SDL2 X11::X11)
     target_include_directories(host_controls_test PRIVATE ${CMAKE_SOURCE_DIR}/bench)
     add_dependencies(host_controls_test winprobe)

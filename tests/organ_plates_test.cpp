@@ -53,7 +53,7 @@ class OrganPlates : public ::testing::TestWithParam<Plate> {
     ConfigRecord[CfgDriver] = EGA;
     GraphDriver = EGA;
     SetupDisplay();
-    DataPath = std::string(APIVO_DIR) + "/";
+    DataPath = APIVO_DIR "/";
     ThumbnailPending = 0;
   }
   void TearDown() override { CloseGraph(); }

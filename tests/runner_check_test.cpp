@@ -214,8 +214,12 @@ TEST_P(RunnerConvert, Writes) {
   harness::WriteFile(dir + "/in", c.source);
   const Output out = Command(std::string(EXERCISE_CONVERT) + " " + dir + "/in " + dir + "/" + c.destination);
   EXPECT_EQ(out.code, c.code);
-  if (c.code == 0 && !c.bytes.empty()) EXPECT_EQ(harness::ReadFile(dir + "/" + c.destination), c.bytes);
-  if (c.code != 0) EXPECT_FALSE(std::filesystem::exists(dir + "/" + c.destination));
+  if (c.code == 0 && !c.bytes.empty()) {
+    EXPECT_EQ(harness::ReadFile(dir + "/" + c.destination), c.bytes);
+  }
+  if (c.code != 0) {
+    EXPECT_FALSE(std::filesystem::exists(dir + "/" + c.destination));
+  }
   ASSERT_FALSE(out.lines.empty());
   EXPECT_NE(out.lines.back().find(c.message), std::string::npos) << out.lines.back();
 }

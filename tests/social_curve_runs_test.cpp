@@ -51,16 +51,6 @@ TEST(DistanceCurve, TheRoundDanceBelowTwoTenthsOfAKilometreAndTheWaggleDanceFrom
   EXPECT_LE(round.height, 40);
 }
 
-// The top of what differs from `still` on the comb: the dancing bee climbing her waggle run.
-int BeeTop(const harness::Run& run, const std::string& still, const std::string& name) {
-  const harness::Run::Picture a = run.Snap(still), b = run.Snap(name);
-  if (a.width == 0 || b.width == 0) return -1;
-  for (int y = 123; y <= 196; ++y)
-    for (int x = 18; x <= 200; ++x)
-      if (a.At(x, y) != b.At(x, y)) return y;
-  return -1;
-}
-
 // Where the dancing bee is in each picture NAMEi of a series, and when it was taken: the middle of
 // what differs on the comb from the picture `still` taken before the dance.
 std::vector<danceperiod::Spot> BeeSpots(const harness::Run& run, const std::string& still, const std::string& name) {
