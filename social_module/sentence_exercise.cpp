@@ -35,6 +35,17 @@ namespace {
 constexpr int NumberChars = 5;
 constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
 
+constexpr int HeadingLines = 3;
+constexpr std::string_view PositionHeading[HeadingLines] = {
+    "Voici un plan au centre duquel se trouve la ruche.", "Axe des abscisses: EST-OUEST. Axe des ordonnées: NORD-SUD."_cp,
+    "Indiquez la position de la fleur avec les mots de la liste."};
+constexpr std::string_view ConclusionHeading[HeadingLines] = {
+    "Faites une phrase correcte avec ces morceaux de phrase,", "qui mette en parallèle l'orientation de la"_cp,
+    "danse et la position de la source alimentaire."};
+constexpr std::string_view KeyLine = "(   ENTREE)-Choix  (C)-Correction  (ESC)-Abandon ";
+// The longest verdict: the one that follows a demonstration.
+constexpr std::string_view GoOnMessage = "Une touche pour poursuivre";
+
 // Where things stand on the screen: CGA has a two-colour layout of its own.
 struct SentenceLayout {
   int menuX, menuY;
@@ -171,6 +182,13 @@ void RemoveLastFragment(Sentence& s) {
   SentenceFrame(s);
 }
 
+// The request for an angle and a distance, left on the screen after a right position by coordinates.
+PanelText AngleRequest() { return MakePanelText({"Utilisez", "un angle", "et une distance", "pour localiser", "la fleur."}); }
+PanelStyle AngleRequestStyle(const Sentence& s) {
+  return {.centre = true, .x = s.at.titleX + 3, .y = s.wordY[0] - 80, .titleClr = ClrYellow, .itemClr = ClrYellow,
+          .fillClr = ClrRed, .centreLines = true};
+}
+
 // The correction (key C). Returns the key the choice goes on with: ESC after a final right sentence.
 uint8_t Correct(Sentence& s) {
   const std::string letters = SentenceLetters(*s.mode, s.chosen, s.count);
@@ -186,9 +204,7 @@ uint8_t Correct(Sentence& s) {
       }
       // A right position by coordinates: now with an angle and a distance.
       s.angleRequired = true;
-      RunPanel(MakePanelText({"Utilisez", "un angle", "et une distance", "pour localiser", "la fleur."}),
-               {.centre = true, .x = s.at.titleX + 3, .y = s.wordY[0] - 80, .titleClr = ClrYellow,
-                .itemClr = ClrYellow, .fillClr = ClrRed, .centreLines = true});
+      RunPanel(AngleRequest(), AngleRequestStyle(s));
       ResetSentence(s);
       return KeyEnter;
     case SentenceVerdict::ReviseAngle: Flash(s, "Revoyez l'angle"); return KeyEnter;
@@ -199,8 +215,31 @@ uint8_t Correct(Sentence& s) {
   }
 }
 
-// The flower of "Indiquer une position", between 50 and 150 pixels from the hive and off the plan's
-// labels, and its place as the pupil is to state it.
+// Where a heading line stands on the screen.
+BoxArea HeadingArea(const Sentence& s, int i, std::string_view line) {
+  const int x = s.at.headingX + (i > 0 ? s.at.headingShift : 0), y = s.at.headingY + 8 * i;
+  return {x, y, x + TextWidth(ShownText(line)) - 1, y + 7};
+}
+
+// True when the area touches a text of the screen: the plan's labels, and what the exercise writes
+// beside the plan (the heading lines, the title, the key line, the verdicts, the request for an angle).
+bool OnScreenText(const Sentence& s, const BoxArea& area) {
+  const PanelBox request = PanelBoxOf(AngleRequest(), AngleRequestStyle(s));
+  for (int i = 0; i < HeadingLines; ++i)
+    if (HeadingArea(s, i, PositionHeading[i]).Meets(area)) return true;
+  const BoxArea texts[] = {
+      TextBoxArea(s.at.titleX, s.at.titleY, s.mode->title, true, s.at.titleCentred),
+      TextBoxArea(s.at.keyLineX, s.at.keyLineY, KeyLine, true, false),
+      FlashArea(GoOnMessage, s.at.verdictX, s.at.verdictY),
+      {request.left, request.top, request.right, request.bottom},
+  };
+  for (const BoxArea& t : texts)
+    if (t.Meets(area)) return true;
+  return OnPlanLabel(area);
+}
+
+// The flower of "Indiquer une position", between 50 and 150 pixels from the hive and off every text of
+// the screen, and its place as the pupil is to state it.
 void PlaceFlower(Sentence& s) {
   DanceState.TerrainRadius = static_cast<int16_t>(ScaleX(172));
   const int range = DanceState.TerrainRadius - 15;
@@ -214,7 +253,7 @@ void PlaceFlower(Sentence& s) {
     s.flowerY = HiveY + dy;
     LocateFromHive(s.flowerX, s.flowerY, angle, distance);
   } while (!(50 < distance && distance < 150) ||
-           OnPlanLabel(s.flowerX - 4, s.flowerY - 4, s.flowerX + 4, s.flowerY + 4));
+           OnScreenText(s, {s.flowerX - 4, s.flowerY - 4, s.flowerX + 4, s.flowerY + 4}));
   s.place = PlaceOfFlower(dx, dy, angle, distance);
   PutImage(s.flowerX - 4, s.flowerY - 4, Glyphs[s.at.flower], OrPut);
   s.demoValues[0] = FormatDecimal(static_cast<int>(s.place.value[Abscissa]));
@@ -234,12 +273,11 @@ SentenceLayout LayoutFor(bool cga, bool position) {
   return {10, ScaleX(48), 1, 24, 0, 1, 2, true, 5, 290, 100, ScaleY(310) - 35, 36, 38, 32};
 }
 
-void DrawHeading(const Sentence& s, std::initializer_list<std::string_view> lines) {
+void DrawHeading(const Sentence& s, const std::string_view (&lines)[HeadingLines]) {
   SetColor(ClrWhite);
-  int i = 0;
-  for (std::string_view line : lines) {
-    DrawMarkedText(s.at.headingX + (i > 0 ? s.at.headingShift : 0), s.at.headingY + 8 * i, line);
-    ++i;
+  for (int i = 0; i < HeadingLines; ++i) {
+    const BoxArea at = HeadingArea(s, i, lines[i]);
+    DrawMarkedText(at.x1, at.y1, lines[i]);
   }
 }
 
@@ -249,18 +287,14 @@ void DrawScreen(Sentence& s) {
   };
   if (IsPosition(s)) {
     title();
-    DrawHeading(s, {"Voici un plan au centre duquel se trouve la ruche.",
-                    "Axe des abscisses: EST-OUEST. Axe des ordonnées: NORD-SUD."_cp,
-                    "Indiquez la position de la fleur avec les mots de la liste."});
+    DrawHeading(s, PositionHeading);
     DrawPlan();
     PlaceFlower(s);
   } else {
-    DrawHeading(s, {"Faites une phrase correcte avec ces morceaux de phrase,", "qui mette en parallèle l'orientation de la"_cp,
-                    "danse et la position de la source alimentaire."});
+    DrawHeading(s, ConclusionHeading);
     title();
   }
-  DrawTextBox(s.at.keyLineX, s.at.keyLineY, "(   ENTREE)-Choix  (C)-Correction  (ESC)-Abandon ", ClrYellow, ClrBlue, ClrWhite,
-              true, false);
+  DrawTextBox(s.at.keyLineX, s.at.keyLineY, KeyLine, ClrYellow, ClrBlue, ClrWhite, true, false);
   PutImage(ScaleX(s.at.keyLineX + 14), ScaleY(s.at.keyLineY + 3), Glyphs[s.at.arrow1], OrPut);
   PutImage(ScaleX(s.at.keyLineX + 22), ScaleY(s.at.keyLineY + 3), Glyphs[s.at.arrow2], OrPut);
 }
@@ -330,7 +364,7 @@ void SentenceExercise(std::string_view modeName) {
     left = ChoiceLoop(s);
     const bool demonstrated = ScriptMode && ScriptUsedUp();
     ScriptMode = false;
-    if (demonstrated) Flash(s, "Une touche pour poursuivre", true);
+    if (demonstrated) Flash(s, GoOnMessage, true);
     if (ScriptIndex != 0) ResetSentence(s);
     else RestoreFragments(s);
     if (!demonstrated) break;

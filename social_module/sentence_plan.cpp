@@ -1,6 +1,7 @@
 // The plan round the hive and the verdicts of the sentence exercises.
 #include "sentence_plan.h"
 
+#include <algorithm>
 #include <string>
 
 #include "background_stack.h"
@@ -32,11 +33,9 @@ void LabelAt(int x, int y, std::string_view text, uint8_t textClr, uint8_t fillC
 }
 }  // namespace
 
-bool OnPlanLabel(int x1, int y1, int x2, int y2) {
-  for (int i = 0; i < LabelsDrawn; ++i) {
-    const BoxArea& b = PlanLabels[i];
-    if (x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2) return true;
-  }
+bool OnPlanLabel(const BoxArea& area) {
+  for (int i = 0; i < LabelsDrawn; ++i)
+    if (PlanLabels[i].Meets(area)) return true;
   return false;
 }
 
@@ -60,12 +59,25 @@ void DrawPlan() {
     LabelAt(HiveX + 73, HiveY - r - 15, "Gradué en km"_cp, ClrWhite, ClrMagenta, ClrLightCyan, false);
 }
 
+namespace {
+// An invisible panel as wide as the verdict, which keeps what lies under it.
+PanelText KeeperText(std::string_view text) { return MakePanelText({"1" + std::string(text.size(), ' ')}); }
+PanelStyle KeeperStyle(int x, int y) {
+  return {.x = x - 5, .y = y - 10, .titleClr = ClrBlack, .itemClr = ClrBlack, .fillClr = ClrBlack, .saveBg = true};
+}
+}  // namespace
+
+BoxArea FlashArea(std::string_view text, int x, int y) {
+  const PanelBox keeper = PanelBoxOf(KeeperText(text), KeeperStyle(x, y));
+  const BoxArea box = TextBoxArea(x, y, text, false, false);
+  return {std::min(keeper.left, box.x1), std::min(keeper.top, box.y1), std::max(keeper.right, box.x2),
+          std::max(keeper.bottom, box.y2)};
+}
+
 void FlashMessage(std::string_view text, bool waitKey, int x, int y) {
   // What was typed before the message is shown does not answer it; what is typed while it blinks does.
   if (waitKey) FlushKeys();
-  // An invisible panel as wide as the verdict keeps what lies under it.
-  RunPanel(MakePanelText({"1" + std::string(text.size(), ' ')}),
-           {.x = x - 5, .y = y - 10, .titleClr = ClrBlack, .itemClr = ClrBlack, .fillClr = ClrBlack, .saveBg = true});
+  RunPanel(KeeperText(text), KeeperStyle(x, y));
   for (int times = 1; times <= 4; ++times) {
     DrawTextBox(x, y, text, ClrYellow, ClrRed, ClrWhite, false, false);
     Delay(450);

@@ -2,6 +2,7 @@
 // the numbers read off the plan, their verdicts, and the demonstration after two wrong sentences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -127,6 +128,56 @@ TEST(PositionSentence, TheFlowerIsNeverPlacedOnALabelOfThePlan) {
       const bool apart = f.x + 4 < x - 3 || x + w + 6 < f.x - 4 || f.y + 4 < y - 3 || y + 12 < f.y - 4;
       EXPECT_TRUE(apart) << "seed " << seed << ": the flower at " << f.x << "," << f.y << " on \"" << label << "\"";
     }
+  }
+}
+
+// On CGA's 200 rows the plan reaches down to the key line and left to where the verdicts blink:
+// wherever the flower falls (seeds 12, 30 and 63 once put it under the key line or the message after a
+// demonstration), it stands off every text of the screen. The flower is found where its blinking
+// changes the plan; two empty sentences bring the demonstration and the longest verdict.
+TEST(PositionSentence, OnCgaTheFlowerStandsOffEveryTextOfTheScreen) {
+  const std::string script = ToSocialMenu + Choose(2) + "until CHOISISSEZ\n" + SnapSeries("blink", 6, 100) +
+                             "wait 2700\nsnap plan\nkey C\nuntil Phrase incorrecte\nwait 2000\nkey C\n"
+                             "until Une touche pour poursuivre\nwait 500\nsnap message\nend\n";
+  for (int seed = 1; seed <= 70; ++seed) {
+    const auto run = RunSociale({.script = script, .env = {{"APIVOL_SEED", std::to_string(seed)}}, .display = "cga"});
+    ASSERT_EQ(run.exitCode, 124) << "seed " << seed;
+    const harness::Run::Picture plan = run.Snap("plan"), message = run.Snap("message");
+    // The flower: what its blinking changes right of the menu.
+    TextLine flower{640, 200, 0, "", {}};
+    int right = -1, bottom = -1;
+    for (int i = 0; i < 6; ++i) {
+      const harness::Run::Picture off = run.Snap("blink" + std::to_string(i));
+      for (int y = 0; y < plan.height; ++y)
+        for (int x = 290; x < plan.width; ++x)
+          if (off.At(x, y) != plan.At(x, y)) {
+            flower.x = std::min(flower.x, x);
+            flower.y = std::min(flower.y, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+          }
+    }
+    ASSERT_TRUE(right >= flower.x && right - flower.x < 8 && bottom - flower.y < 8)
+        << "seed " << seed << ": the flower blinks at " << flower.x << "," << flower.y << "-" << right << "," << bottom;
+    // The texts of the screen, each with the box it may stand in (3 pixels round it, a shadow 3 more
+    // to the right and 2 below): the heading, the title, the labels and the key line, then the message.
+    int mode = -1;
+    for (int at = FindLine(run, "mode", "640x200"); at >= 0; at = FindLine(run, "mode", "640x200", at + 1)) mode = at;
+    const int menu = FindLine(run, "text", "CHOISISSEZ", mode);
+    std::vector<TextLine> texts = TextsBetween(run, mode, menu);
+    const int goOn = FindLine(run, "text", "Une touche pour poursuivre", menu);
+    const std::vector<TextLine> shown = TextsBetween(run, goOn, goOn + 1);
+    texts.insert(texts.end(), shown.begin(), shown.end());
+    ASSERT_GE(texts.size(), 9u) << "seed " << seed;
+    for (const TextLine& t : texts)
+      EXPECT_TRUE(right < t.x - 3 || t.x + t.w + 6 < flower.x || bottom < t.y - 3 || t.y + 12 < flower.y)
+          << "seed " << seed << ": the flower at " << flower.x << "," << flower.y << " on \"" << t.text << "\"";
+    // While the message waits for a key, the flower is still there as it was.
+    int changed = 0;
+    for (int y = flower.y; y <= bottom; ++y)
+      for (int x = flower.x; x <= right; ++x) changed += message.At(x, y) != plan.At(x, y);
+    EXPECT_EQ(changed, 0) << "seed " << seed;
+    if (seed == 12) socialetest::WritePng(SnapshotPath("cga_position_message"), message);
   }
 }
 
