@@ -45,7 +45,7 @@ void OutTextXY(int x, int y, std::string_view text) {
   mach::NoteShownText(text);
   const uint8_t ink = Ink(state.colour);
   mach::Trace("text", std::to_string(x) + "\t" + std::to_string(y) + "\t" + std::to_string(ink) + "\t" +
-                          cp437::ToUtf8(text));
+                          cp437::ToUtf8Symbols(text));
   if (!GraphicsOpen()) return;
   x = Clamp16(x);
   y = Clamp16(y);

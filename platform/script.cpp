@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cp437.h"
@@ -153,19 +154,27 @@ void Malformed(uint32_t number, std::string_view text) {
                static_cast<int>(text.size()), text.data());
 }
 
-void StartWatching(uint32_t number, std::string_view utf8) {
-  ScriptState& s = S();
-  const std::string text = cp437::FromUtf8(utf8);
-  std::snprintf(s.untilText, sizeof s.untilText, "%s", text.c_str());
-  s.untilLine = number;
-  s.untilSeen = false;
+ScriptState::UntilWatch* Watching(uint32_t number) {
+  for (auto& w : S().watches)
+    if (number && w.line == number) return &w;
+  return nullptr;
 }
 
-// An `until` watches for its text from the moment the line before it is taken.
-void WatchNextUntil() {
-  ScriptState& s = S();
-  s.untilLine = 0;
-  for (uint32_t n = s.line; n <= lines.size(); ++n) {
+void StartWatching(uint32_t number, std::string_view utf8) {
+  if (Watching(number)) return;
+  for (auto& w : S().watches)
+    if (!w.line) {
+      w.line = number;
+      std::snprintf(w.text, sizeof w.text, "%.*s", static_cast<int>(utf8.size()), utf8.data());
+      w.seen = false;
+      return;
+    }
+}
+
+// The line after `number` (blank lines and comments passed over) watched for its text when it is
+// an `until`.
+void WatchUntilAfter(uint32_t number) {
+  for (uint32_t n = number + 1; n <= lines.size(); ++n) {
     const std::string_view line = lines[n - 1];
     if (Skipped(line)) continue;
     if (Command(line) == "until" && !Argument(line).empty()) StartWatching(n, Argument(line));
@@ -260,7 +269,8 @@ bool Take(uint32_t number, std::string_view line) {
     s.waiting = WaitTime;
   } else if (command == "until") {
     if (arg.empty()) return false;
-    if (s.untilLine != number) StartWatching(number, arg);
+    StartWatching(number, arg);
+    s.untilLine = number;
     LookAtTextScreen();
     s.waiting = WaitText;
   } else if (command == "snap") {
@@ -284,7 +294,7 @@ bool TakeNext() {
     if (Skipped(line)) continue;
     MovedOn();
     if (!Take(number, line)) Malformed(number, line);
-    if (s.waiting != WaitText) WatchNextUntil();
+    if (s.waiting != WaitText) WatchUntilAfter(number);
     return true;
   }
   return false;
@@ -333,7 +343,10 @@ bool Settled() {
     case WaitKeyLeaves: done = M().keyboard.taken >= s.waitKeysTaken; break;
     case WaitTime: done = NowUs() >= s.waitUntilUs; break;
     case WaitText:
-      done = s.untilSeen;
+      if (ScriptState::UntilWatch* w = Watching(s.untilLine)) {
+        done = w->seen;
+        if (done) w->line = 0;
+      }
       if (done) s.untilLine = 0;
       break;
     case WaitRelease:
@@ -359,7 +372,7 @@ void EndIfTextNeverShown() {
   const ScriptState& s = S();
   if (s.waiting != WaitText || M().clock.waitedUs < IdleUs()) return;
   std::fprintf(stderr, "%s: script d'entrée, ligne %u : « %s » n'est pas apparu en %u s\n",
-               ProgramName(), s.untilLine, cp437::ToUtf8(s.untilText).c_str(),
+               ProgramName(), s.untilLine, Watching(s.untilLine) ? Watching(s.untilLine)->text : "",
                M().settings.idleMs / 1000);
   EndRun(125);
 }
@@ -384,7 +397,8 @@ void ScriptStart() {
   ScriptState& s = S();
   s.line = 1;
   s.finished = lines.empty();
-  WatchNextUntil();
+  for (auto& w : s.watches) w.line = 0;
+  WatchUntilAfter(0);
 }
 
 void ScriptPump() {
@@ -408,8 +422,20 @@ bool ScriptDone() { return S().finished; }
 
 void NoteShownText(std::string_view text) {
   ScriptState& s = S();
-  if (!s.untilLine || s.untilSeen) return;
-  if (text.find(std::string_view(s.untilText)) != std::string_view::npos) s.untilSeen = true;
+  bool any = false;
+  for (const auto& w : s.watches) any = any || (w.line && !w.seen);
+  if (!any) return;
+  const std::string shown = cp437::ToUtf8Symbols(text);
+  // The lines watched before this text; one that it fulfils starts the watch of the line after it,
+  // for the texts that come next.
+  uint32_t fulfilled[std::extent_v<decltype(ScriptState::watches)>];
+  size_t count = 0;
+  for (auto& w : s.watches)
+    if (w.line && !w.seen && shown.find(w.text) != std::string::npos) {
+      w.seen = true;
+      fulfilled[count++] = w.line;
+    }
+  for (size_t i = 0; i < count; ++i) WatchUntilAfter(fulfilled[i]);
 }
 
 }  // namespace mach

@@ -64,7 +64,7 @@ TEST(ApivolStart, SpeedTestTitleScreenWithItsBeesAndTheMainMenu) {
   EXPECT_TRUE(run.Shows("L'APIVOL OUVRIERE BUTINEUSE"));
   EXPECT_EQ(TextsOf(run, "Elaborer des hypothèses").at(0).at(2), "7");
   EXPECT_EQ(TextsOf(run, "QUITTER LE LOGICIEL").at(0).at(2), "14");
-  EXPECT_TRUE(run.Shows("(\x18\x19 ENTREE)-Choix   (ESC)-Abandon "));
+  EXPECT_TRUE(run.Shows("(↑↓ ENTREE)-Choix   (ESC)-Abandon "));
   for (const char* item : {"  CHOISISSEZ UNE OPTION   ", "Observer butiner", "Expérimenter", "Morphologie anatomie"})
     EXPECT_FALSE(TextsOf(run, item).empty()) << item;
 }

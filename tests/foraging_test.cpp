@@ -383,7 +383,7 @@ TEST(ForagingScreens, KeyLinesStandClearOfTheFieldAndVerdictsLeaveTheHiveInView)
         if (t[3].find(line) != std::string::npos) shown = t;
       ASSERT_FALSE(shown.empty()) << d.name << " " << line;
       EXPECT_EQ(StrayPixelsInKeyLine(*snap, std::stoi(shown[0]), std::stoi(shown[1]),
-                                     static_cast<int>(shown[3].size())), 0)
+                                     harness::Characters(shown[3])), 0)
           << d.name << ": the field drawn through " << line;
     }
     // The hive, as the field draws it, the same under the verdict as once the verdict is taken away.
@@ -419,7 +419,7 @@ TEST(ForagingScreens, APrintedScreenShowsTheBoxedTextsLetterForLetter) {
       for (const auto& t : run.Events("text"))
         if (t[3].find(line) != std::string::npos) shown = t;
       ASSERT_FALSE(shown.empty()) << line;
-      const int x = std::stoi(shown[0]), y = std::stoi(shown[1]), w = 8 * static_cast<int>(shown[3].size());
+      const int x = std::stoi(shown[0]), y = std::stoi(shown[1]), w = 8 * harness::Characters(shown[3]);
       const uint32_t fill = screen.At(x - 2, y - 2);
       int letters = 0, lettersInked = 0, ground = 0, groundInked = 0;
       for (int py = y; py < y + 8; ++py)

@@ -59,6 +59,8 @@ std::map<std::string, std::vector<std::string>> ReadReport(const std::string& pa
 
 // The tab-separated fields of a trace line.
 std::vector<std::string> SplitTabs(const std::string& line);
+// The characters of a UTF-8 text of the trace: the cells it takes on the screen.
+int Characters(const std::string& utf8);
 
 // A file system of its own mounted at `at` (created) for the life of the object, `size` as mount
 // takes it ("24k"): a disk nearly full. `dir` is empty when the tests may not mount one (they skip).

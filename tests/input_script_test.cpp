@@ -317,6 +317,15 @@ TEST(InputScript, UntilSeesTextShownSinceThePreviousLine) {
   EXPECT_EQ(run.exitCode, 3) << run.stderrText;
 }
 
+TEST(InputScript, UntilLinesInARowAreFulfilledByTextsShownTogether) {
+  // "premier" and "second ↑↓" are written one after the other and cleared before the probe reads
+  // again: the second `until` watches from the moment the first is fulfilled, and names the arrows
+  // as the trace writes them.
+  const harness::Run run = Probe("until prêt\nkey p\nuntil premier\nuntil second ↑↓\nkey ESC\n");
+  EXPECT_EQ(run.exitCode, 3) << run.stderrText;
+  EXPECT_TRUE(run.Shows("second ↑↓"));
+}
+
 TEST(InputScript, MalformedLinesAreReportedOnceAndSkipped) {
   const std::string script =
       "# a comment\n"

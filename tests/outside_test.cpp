@@ -195,8 +195,11 @@ TEST(PrintScreen, PrintsEachMarkAsDotsAndAFilledBlockAsAnOutlinedTint) {
   std::string last(640, '\0');
   last[639] = 0x04;  // row 349, the sixth of the band
   EXPECT_EQ(out.bands[43], last);
-  for (int band = 1; band < 43; ++band)
-    if (band != 10) EXPECT_EQ(out.bands[band], std::string(640, '\0')) << band;
+  for (int band = 1; band < 43; ++band) {
+    if (band != 10) {
+      EXPECT_EQ(out.bands[band], std::string(640, '\0')) << band;
+    }
+  }
 
   // The page: the block's outline whole, its inside tinted, nothing round it.
   harness::Run page;

@@ -126,8 +126,10 @@ TEST_P(RunnerPackageFile, RunsToFullMarks) {
     // The runner cuts the lines itself: no row of the text starts with the punctuation of the row before.
     for (size_t row = 2; row < dump.size(); ++row) {
       const size_t first = dump[row].find_first_not_of(' ');
-      if (first != std::string::npos)
-        EXPECT_EQ(std::string(":;?!").find(dump[row][first]), std::string::npos) << name << " row " << row + 1 << ": " << dump[row];
+      if (first != std::string::npos) {
+        EXPECT_EQ(std::string(":;?!").find(dump[row][first]), std::string::npos)
+            << name << " row " << row + 1 << ": " << dump[row];
+      }
     }
   }
 }

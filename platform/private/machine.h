@@ -114,9 +114,15 @@ struct ScriptState {
   uint32_t releaseReads;         // function 3 reads when it did
   uint32_t typeLine;             // the `type` line being typed (0: none)
   uint32_t typeOffset;           // byte offset of its next character in the line
-  uint32_t untilLine;            // the `until` line whose text is being watched for (0: none)
-  char untilText[256];           // code page 437 text that an `until` line waits for
-  bool untilSeen;
+  uint32_t untilLine;            // the `until` line the script waits on (0: none)
+  // The `until` lines watched for their text (UTF-8, control bytes as their PC symbols): each from
+  // the moment the line before it is taken, or fulfilled when that is an `until` too, so that texts
+  // drawn together satisfy `until` lines in a row; a slot is free when its line is 0.
+  struct UntilWatch {
+    uint32_t line;
+    char text[256];
+    bool seen;
+  } watches[8];
   uint8_t endCode;               // the run was ended (end, idle, until timeout): every program of the
                                  // chain ends with this code at its next poll
 };

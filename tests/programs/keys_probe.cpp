@@ -7,6 +7,7 @@
 //   k  the next key as the BIOS gives it (scan code and ASCII)
 //   y  waits for a key in a loop of KeyPressed and Delay(0), then shows it ("boucle 65")
 //   e  "éphémère" written and cleared at once                             w  the screen fixture
+//   p  "premier" and then "second ↑↓" written and cleared at once
 //   x  this program run again as a child through Exec, then "retour" and its exit code
 //   ESC  ends the program with exit code 3.
 // With the argument "lent" it starts with a Delay(50000), as a speed test would.
@@ -118,6 +119,11 @@ void OnKey(char c) {
       return;
     case 'e':
       Write("éphémère"_cp);
+      ClrScr();
+      return;
+    case 'p':
+      WriteLn("premier");
+      Write("second \x18\x19");
       ClrScr();
       return;
     case 'w': ScreenFixture(); return;
