@@ -44,6 +44,7 @@ user_dir() {
   elif [ -n "${HOME:-}" ]; then
     echo "$HOME/.local/share/apivol"
   fi
+  return 0
 }
 
 # The file NAME as the machine reads it: the account's copy in a read-only installation, else the

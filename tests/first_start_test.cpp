@@ -201,19 +201,29 @@ TEST(FirstStart, WithNoPlaceToWriteTheLauncherSaysWhereItLookedAndStartsNothing)
   fs::create_directories(home);
   chmod(home.c_str(), 0555);
   chmod(dir.c_str(), 0555);
-  harness::Options o = installtest::Launcher(dir, "until BUTINEUSE\nend\n");
-  o.asUnprivileged = true;
-  o.env = {{"HOME", home}, {"XDG_DATA_HOME", ""}, {"APIVOL_USERDIR", ""}};
-  const harness::Run run = harness::RunHeadless(o);
+  struct Case {
+    std::string home;  // "" none
+    std::string said;
+  };
+  const Case cases[] = {
+      {home, "ni " + dir + " ni " + home + "/.local/share/apivol ne peuvent être écrits (APIVOL_USERDIR choisit un "
+                                           "autre répertoire)"},
+      {"", dir + " ne peut être écrit et aucun répertoire de l'utilisateur n'est défini (APIVOL_USERDIR, "
+                 "XDG_DATA_HOME ou HOME)"}};
+  for (const Case& c : cases) {
+    harness::Options o = installtest::Launcher(dir, "until BUTINEUSE\nend\n");
+    o.asUnprivileged = true;
+    o.env = {{"HOME", c.home}, {"XDG_DATA_HOME", ""}, {"APIVOL_USERDIR", ""}};
+    const harness::Run run = harness::RunHeadless(o);
+    EXPECT_EQ(run.exitCode, 1) << c.home;
+    // After the notice of the default words, one line.
+    const std::string said = "apivol : impossible d'enregistrer l'adaptation à l'écran : " + c.said + "\n";
+    ASSERT_GE(run.stderrText.size(), said.size()) << run.stderrText;
+    EXPECT_EQ(run.stderrText.substr(run.stderrText.size() - said.size()), said) << run.stderrText;
+    EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 2) << run.stderrText;
+    EXPECT_TRUE(run.trace.empty()) << "a program started";
+  }
   chmod(dir.c_str(), 0755);
-  EXPECT_EQ(run.exitCode, 1);
-  // After the notice of the default words, one line.
-  const std::string said = "apivol : impossible d'enregistrer l'adaptation à l'écran : ni " + dir + " ni " + home +
-                           "/.local/share/apivol ne peuvent être écrits (APIVOL_USERDIR choisit un autre répertoire)\n";
-  ASSERT_GE(run.stderrText.size(), said.size());
-  EXPECT_EQ(run.stderrText.substr(run.stderrText.size() - said.size()), said) << run.stderrText;
-  EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 2) << run.stderrText;
-  EXPECT_TRUE(run.trace.empty()) << "a program started";
 }
 
 }  // namespace
