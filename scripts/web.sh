@@ -7,6 +7,7 @@
 #   scripts/web.sh --no-serve      only builds
 #   scripts/web.sh --install DIR   builds, then copies the page into DIR/apivol-web (for a web server)
 #   scripts/web.sh --test          builds, then runs the page's tests in headless Chromium
+#   scripts/web.sh --bench         builds, then measures the page (bench/web_bench.mjs)
 #
 # Installs what it needs: Debian's emscripten (with nodejs and npm), Chromium for --test, and the
 # npm packages of web/package.json into build/npm. The package's data and font tables come from a
@@ -19,8 +20,9 @@ case "${1:-}" in
   --no-serve) mode=build ;;
   --install) mode=install; install_dir="${2:?--install DIR}" ;;
   --test) mode=test ;;
+  --bench) mode=bench ;;
   "") ;;
-  *) echo "usage : scripts/web.sh [--no-serve | --install DIR | --test]" >&2; exit 2 ;;
+  *) echo "usage : scripts/web.sh [--no-serve | --install DIR | --test | --bench]" >&2; exit 2 ;;
 esac
 jobs="$(nproc 2>/dev/null || echo 2)"
 [ "$jobs" -gt 6 ] && jobs=6
@@ -31,7 +33,7 @@ packages=()
 command -v emcc >/dev/null || packages+=(emscripten)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
-if [ "$mode" = test ] && [ -z "${APIVOL_CHROMIUM:-}" ] && ! command -v chromium >/dev/null; then packages+=(chromium); fi
+if { [ "$mode" = test ] || [ "$mode" = bench ]; } && [ -z "${APIVOL_CHROMIUM:-}" ] && ! command -v chromium >/dev/null; then packages+=(chromium); fi
 if [ ${#packages[@]} -gt 0 ]; then
   echo "web.sh : installation de ${packages[*]}"
   if [ "$(id -u)" = 0 ]; then apt-get install -y "${packages[@]}" >/dev/null
@@ -77,8 +79,14 @@ case "$mode" in
     echo "web.sh : page copiée dans $install_dir/apivol-web"
     ;;
   test)
+    node "$root/tests/web/keys.mjs"
     node "$root/tests/web/equivalence.mjs" "$page" "$host_build/APIVO" "$npm_dir"
     node "$root/tests/web/live.mjs" "$page" "$npm_dir" "$web_build/live"
+    # The page's benchmarks run and print (their figures are measured by --bench).
+    node "$root/bench/web_bench.mjs" "$page" "$npm_dir" --quick >/dev/null
+    ;;
+  bench)
+    node "$root/bench/web_bench.mjs" "$page" "$npm_dir"
     ;;
   serve)
     exec node "$root/web/serve.mjs" "$page" "${PORT:-8000}"

@@ -1,11 +1,18 @@
 // The runs compared between the programs built for this machine and the page: one input script each,
-// in this order (the first adapts the installation, as the launcher's first run does; the others
-// start from what it wrote).
+// in this order (adapte's first run adapts the installation, as the launcher's first run does; those
+// after it start from what it wrote).
 const ToMainMenu = "until BUTINEUSE\nsnap title\nkey SPACE\nuntil CHOISISSEZ\n";
 const PointAt = (x, y) => `wait 150\nmouse ${x} ${y}\nwait 100\nclick left\n`;
 const SocialMenu = "until EXPERIENCES SUR LA VIE SOCIALE\nwait 100\n";
 
 export const Cases = [
+  {
+    // Before the adaptation APIVOL stops on its missing configuration: the page shows the line.
+    name: "APIVOL before adapte",
+    program: "APIVOL", args: [],
+    script: "wait 100\n",
+    fatal: "Erreur d'exécution 2 : fichier introuvable (par_ab.dat)",
+  },
   {
     name: "adapte /CARTE, sociale",
     program: "adapte", args: ["/CARTE"],

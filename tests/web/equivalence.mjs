@@ -1,6 +1,7 @@
 // The same input script on the virtual clock, run by the programs built for this machine (headless)
 // and by the page in headless Chromium, gives the same trace (the installation directory's path
-// aside), the same text dumps and the same snapshot pixels.
+// aside), the same text dumps and the same snapshot pixels; a run that stops on a fatal error shows
+// its line on the page.
 //
 //   node equivalence.mjs PAGE_DIR HOST_APIVO NPM_DIR [CASE...]
 // Prints a table, one line a case; exits 1 when a case differs.
@@ -41,6 +42,8 @@ function runNative(c) {
 
 async function runPage(page, c) {
   const r = await page.evaluate(async ([c, settings]) => {
+    const line = document.getElementById("fatal");
+    line.textContent = "";
     const r = await Machine.runOnce(c.program, c.args, settings, c.script);
     const files = {};
     for (const [name, bytes] of Object.entries(r.files)) {
@@ -48,7 +51,7 @@ async function runPage(page, c) {
       for (let i = 0; i < bytes.length; i += 32768) text += String.fromCharCode(...bytes.subarray(i, i + 32768));
       files[name] = btoa(text);
     }
-    return { code: r.code, files };
+    return { code: r.code, files, fatal: line.textContent };
   }, [c, Settings]);
   for (const name of Object.keys(r.files)) r.files[name] = Buffer.from(r.files[name], "base64");
   return r;
@@ -64,8 +67,9 @@ function normalTrace(bytes, places) {
   return text.split("\n");
 }
 
-function compare(native, inPage) {
+function compare(c, native, inPage) {
   const differences = [];
+  if ((c.fatal || "") !== inPage.fatal) differences.push(`the page's error line «${inPage.fatal}»`);
   if (native.code !== inPage.code) differences.push(`code ${native.code} / ${inPage.code}`);
   const a = normalTrace(native.files["trace.log"], [[install, "<APIVO>"], [user, "<USER>"]]);
   const b = normalTrace(inPage.files["trace.log"], [["/m/APIVO", "<APIVO>"], ["/m/user/apivol", "<USER>"]]);
@@ -102,13 +106,14 @@ try {
     if (only.length && !only.includes(c.name)) continue;
     const native = runNative(c);
     const inPage = await runPage(session.page, c);
-    const r = compare(native, inPage);
-    const ok = r.differences.length === 0 && r.pictures + r.dumps > 0;
+    const r = compare(c, native, inPage);
+    const pictured = r.pictures + r.dumps > 0 || c.fatal;  // a fatal error may come before any snapshot
+    const ok = r.differences.length === 0 && pictured;
     if (!ok) ++failed;
     console.log(c.name.padEnd(28) + String(r.traceLines).padEnd(8) + String(r.pictures).padEnd(8) +
                 String(r.dumps).padEnd(8) + (ok ? "identiques" : "DIFFÉRENTS"));
     for (const d of r.differences.slice(0, 6)) console.log("    " + d);
-    if (r.pictures + r.dumps === 0) console.log("    no snapshot was taken");
+    if (!pictured) console.log("    no snapshot was taken");
   }
   if (session.errors.length) {
     ++failed;

@@ -1,6 +1,6 @@
 // The page as a person uses it, on the real clock, in headless Chromium: keys and clicks into the
 // canvas from the first run's adaptation through APIVOL to sociale and back, then the morphology's
-// pointing with the mouse; a screenshot of the canvas at each step (into OUT_DIR); then a reload,
+// screen printed (offered as a download) and its pointing with the mouse; a screenshot of the canvas at each step (into OUT_DIR); then a reload,
 // which keeps par_ab.dat and the journal and starts APIVOL at once.
 //
 //   node live.mjs PAGE_DIR NPM_DIR OUT_DIR
@@ -90,7 +90,19 @@ try {
   await page.keyboard.press("Enter");
   await until("petite croix");
   await shot("morphology");
-  await page.keyboard.press("Space");
+  await page.keyboard.press("Space");  // the notice goes, the cross is there
+  await page.waitForTimeout(800);
+  // I prints the screen: the page offers the printed page as a PNG download.
+  await page.waitForTimeout(300);
+  await page.keyboard.press("i");
+  await until("print\t");
+  const printed = await page.waitForFunction(() => {
+    const a = document.querySelector("#printed a");
+    return a && fetch(a.href).then(r => r.arrayBuffer()).then(b => [a.download, [...new Uint8Array(b, 0, 4)]]);
+  }, null, { timeout: 20000 }).then(h => h.jsonValue());
+  check("the printed page offered as a PNG download",
+        /^LPT1\.PRN-1\.png$/.test(printed[0]) && printed[1].join() === "137,80,78,71");
+  await page.screenshot({ path: join(outDir, `${String(++step).padStart(2, "0")}_printed_link.png`) });
   await page.waitForTimeout(300);
   await page.keyboard.press("s");
   await until("Pointez");
