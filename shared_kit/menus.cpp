@@ -51,20 +51,20 @@ const PString<30>& LineAt(const PanelText& t, int c) {
   return c >= 0 && c < PanelLines ? t.line[c] : none;
 }
 
-// Item c on a bar over its own length: plain (ink on fill) or inverse (fill on ink).
-void DrawItem(const PanelLayout& p, const PanelText& t, int c, uint8_t bar, uint8_t ink) {
+// Item c on a bar over its own length: plain (ink on fill) or chosen (fill on ink).
+void DrawItem(const PanelLayout& p, const PanelText& t, int c, uint8_t bar, uint8_t ink, bool chosen) {
   const PString<30>& line = LineAt(t, c);
   const int yp = p.y + p.pitch * c;
   SetFillStyle(SolidFill, bar);
   Bar(p.x - 1, yp - 1, p.x + 8 * static_cast<int>(line.size()), yp + 7);
   SetColor(ink);
-  DrawMarkedText(p.x, yp, line.view());
+  DrawMarkedText(p.x, yp, line.view(), chosen);
 }
 
 void Highlight(const PanelLayout& p, const PanelText& t, int previous, int current, uint8_t itemClr,
                uint8_t fillClr) {
-  DrawItem(p, t, previous, fillClr, itemClr);
-  DrawItem(p, t, current, itemClr, fillClr);
+  DrawItem(p, t, previous, fillClr, itemClr, false);
+  DrawItem(p, t, current, itemClr, fillClr, true);
 }
 
 // One key of a menu: from ScriptKeys in ScriptMode (extended unless 13), else from the keyboard, or

@@ -207,3 +207,39 @@ TEST(ApivolMenus, ChosenGreyItemsStayReadableOnHercules) {
 }
 
 }  // namespace
+
+// A grey item on the sixteen colours: grey on the menu's fill while another item is chosen; chosen, on
+// its yellow bar, in a colour that reads there (a contrast of at least 4.5, measured on the screen).
+TEST(ApivolMenus, ChosenGreyItemsReadOnTheirBarOnEga) {
+  struct Case {
+    std::string script, item;
+    bool chosen;
+  };
+  const std::string toSteps = ToMainMenu + "key DOWN\nkey DOWN\nkey ENTER\nuntil EXPERIENCES\nkey ENTER\n"
+                                           "until QUITTER L'EXPERIENCE\n";
+  const Case cases[] = {
+      {ToMainMenu + "key DOWN\nwait 100\nsnap chosen\nend\n", "Elaborer des hypothèses", true},
+      {ToMainMenu + "wait 100\nsnap chosen\nend\n", "Elaborer des hypothèses", false},
+      {toSteps + "wait 100\nsnap chosen\nend\n", "Concevoir l'expérience", true},
+      {toSteps + "key DOWN\nwait 100\nsnap chosen\nend\n", "Concevoir l'expérience", false},
+      {ToMainMenu + "key ENTER\nuntil FAITES VOTRE CHOIX\nkey DOWN\nwait 100\nsnap chosen\nend\n",
+       "Questions à choix multiples", true},
+  };
+  for (const Case& c : cases) {
+    const harness::Run run = RunApivol({.script = c.script, .env = {{"APIVOL_DISPLAY", "ega"}}});
+    EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+    const V shown = TextsOf(run, c.item);
+    ASSERT_FALSE(shown.empty()) << c.item;
+    const int x = std::stoi(shown.back()[0]), y = std::stoi(shown.back()[1]);
+    const auto shot = run.Snap("chosen");
+    ASSERT_EQ(shot.width, 640);
+    // The item's own cells: the bar (or the fill) and its letters.
+    const harness::GroundAndInk g = harness::GroundAndInkOf(shot, x, y, 8 * 22, 8);
+    if (c.chosen) {
+      EXPECT_EQ(g.ground, 0xFFFF55u) << c.item;  // the yellow bar
+      EXPECT_GE(harness::Contrast(g.ground, g.ink), 4.5) << c.item << std::hex << " ink " << g.ink;
+    } else {
+      EXPECT_EQ(g.ink, 0xAAAAAAu) << c.item;  // grey still tells a text step
+    }
+  }
+}

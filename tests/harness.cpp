@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,6 +119,39 @@ std::vector<std::string> Run::TextDump(const std::string& name) const {
   std::string line;
   while (std::getline(s, line)) rows.push_back(line);
   return rows;
+}
+
+double Contrast(uint32_t a, uint32_t b) {
+  auto luminance = [](uint32_t rgb) {
+    auto channel = [](uint32_t v) {
+      const double c = v / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16 & 255) + 0.7152 * channel(rgb >> 8 & 255) + 0.0722 * channel(rgb & 255);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+GroundAndInk GroundAndInkOf(const Run::Picture& pic, int x, int y, int w, int h) {
+  std::map<uint32_t, int> counts;
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px) ++counts[pic.At(px, py)];
+  GroundAndInk g;
+  int most = 0, next = 0;
+  for (const auto& [colour, n] : counts) {
+    if (n > most) {
+      g.ink = g.ground;
+      next = most;
+      g.ground = colour;
+      most = n;
+    } else if (n > next) {
+      g.ink = colour;
+      next = n;
+    }
+  }
+  if (next == 0) g.ink = 0xFFFFFFFF;
+  return g;
 }
 
 namespace {

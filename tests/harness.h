@@ -54,6 +54,16 @@ std::string UnprivilegedBlocker(const std::string& program);
 // APIVOL_SOUND=0, APIVOL_IDLE=5 unless Options::env says otherwise; APIVOL_OUT a fresh directory.
 Run RunHeadless(const Options& options);
 
+// The contrast of two 0xRRGGBB colours as the WCAG measure it, (L1 + 0.05) / (L2 + 0.05) of their
+// relative luminances, the lighter first: 1 for the same colour, 21 for black on white.
+double Contrast(uint32_t a, uint32_t b);
+// The two colours that cover most of the w x h area at x, y of a picture: the ground, then the ink
+// (the ink 0xFFFFFFFF when the area is of one colour).
+struct GroundAndInk {
+  uint32_t ground = 0, ink = 0xFFFFFFFF;
+};
+GroundAndInk GroundAndInkOf(const Run::Picture& pic, int x, int y, int w, int h);
+
 // The "name=value" lines of a probe's report file, every value of each name in order.
 std::map<std::string, std::vector<std::string>> ReadReport(const std::string& path);
 

@@ -103,6 +103,22 @@ TEST(KitMenus, HighlightCoversTheItemsOwnLength) {
   EXPECT_EQ(after.At(196, 83), Blue);
 }
 
+// "QUITTER" without its marker is light red; chosen, on the yellow bar of the sixteen colours, it is
+// drawn red, which reads there (light red would give a contrast under 3).
+TEST(KitMenus, AChosenQuitItemReadsOnItsBar) {
+  ProbeRun r = RunMenuProbe(
+      {.name = "panel", .script = "until QUITTER\nsnap chosen\nkey UP\nsnap plain\nkey ENTER\n",
+       .env = {{"KIT_SELECTED", "4"}}});
+  ASSERT_EQ(r.run.exitCode, 0) << r.run.stderrText;
+  // "QUITTER" at 107, 93.
+  const harness::GroundAndInk chosen = harness::GroundAndInkOf(r.run.Snap("chosen"), 107, 93, 8 * 7, 8);
+  EXPECT_EQ(chosen.ground, 0xFFFF55u);
+  EXPECT_GE(harness::Contrast(chosen.ground, chosen.ink), 4.5) << std::hex << chosen.ink;
+  const harness::GroundAndInk plain = harness::GroundAndInkOf(r.run.Snap("plain"), 107, 93, 8 * 7, 8);
+  EXPECT_EQ(plain.ground, 0x0000AAu);
+  EXPECT_EQ(plain.ink, 0xFF5555u);  // light red on the blue fill
+}
+
 TEST(KitMenus, DollarKeyCountsTheBeesAsTrained) {
   for (const std::string key : {"$", "£"}) {
     ProbeRun r = RunMenuProbe({.name = "panel", .script = "key " + key + "\nkey DOWN\nkey ENTER\n"});
