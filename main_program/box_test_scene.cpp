@@ -40,8 +40,9 @@ void ScentMark(MarkPoint p, const char* letter, uint8_t textClr, uint8_t fillClr
     OutTextXY(p.x, p.y, "*");
 }
 
+// The thyme mark: in mauve, as the hint line above the papers says (a "T" on the two-colour displays).
 void ThymeMark(int j) {
-  SetColor(ClrLightRed);
+  SetColor(ClrMagenta);
   ScentMark(MarkAt(j), "T", ClrWhite, ClrBlack);
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr CountedMessage FirstFlowerRight{"C'est bien", "Continuez! ", 1, true};
 constexpr CountedMessage NextFlowerRight{"C'est encore", "bien: continuez! ", 1, true};
-constexpr CountedMessage AlreadyForaged{"Fleur ", " déja butinée "_cp, 2, true};
+constexpr CountedMessage AlreadyForaged{"Fleur ", " déjà butinée "_cp, 2, true};
 constexpr CountedMessage WrongFlower{"Vous faites une", "erreur de fleur. ", 3, true};
 constexpr CountedMessage BesideTheFlower{"   Vous butinez   ", "à côté de la fleur "_cp, 4, true};
 constexpr CountedMessage FarFromTheHive{"Voyez la distance à la ruche"_cp, "et recommencez! ", 5, true};

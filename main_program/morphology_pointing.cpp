@@ -67,7 +67,7 @@ void ShowOrganHint() {
 
 void CountAnswer(int x, int y, bool success) {
   std::string text;
-  if (success) text = "Succes:" + std::to_string(++Successes);
+  if (success) text = std::string("Succès:"_cp) + std::to_string(++Successes);
   else {
     text = "Echecs:" + std::to_string(++Failures);
     y += static_cast<int>(Round(13 / YScale));

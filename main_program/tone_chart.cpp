@@ -23,6 +23,12 @@ const PanelText ToneMenu =
 
 }  // namespace
 
+std::string TrainedColour() {
+  std::string name = Tones.trained.str();
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
 bool MonochromeDisplay() { return GraphDriver == CGA || GraphDriver > 4; }
 
 void DrawToneSquare(int index, uint8_t colour, bool plain) {

@@ -2,6 +2,7 @@
 // which (the third of the third row) shows the colour offered to the bees; with its title and menu.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "panel_text.h"
 #include "pstring.h"
@@ -16,6 +17,10 @@ struct ToneVisit {
   PanelText menu;          // the working copy of the tone menu
 };
 extern ToneVisit Tones;
+
+// The trained colour as a sentence names it: "bleu", "jaune" or "rouge", without the blank that pads
+// it to five letters.
+std::string TrainedColour();
 
 // A two-colour display (CGA or a driver above 4), on which the colours are written out.
 bool MonochromeDisplay();

@@ -127,7 +127,7 @@ void RunClassifyActs() {
   if (c.notYetPerfect) {
     PanelText text = MakePanelText({" Vous n'avez pas réussi   "_cp, "à dresser les abeilles"_cp, "mais vous aurez cependant",
                                     "des abeilles dressées"_cp});
-    text.line[4] = " au " + Tones.trained.str() + ".";
+    text.line[4] = " au " + TrainedColour() + ".";
     RunPanel(text, {.centre = true, .x = 200, .y = PanelY(), .titleClr = ClrWhite, .itemClr = ClrWhite,
                     .fillClr = ClrRed, .selected = selection, .centreLines = true, .interactive = true});
   }

@@ -39,7 +39,7 @@ void Train(int k) {
   const uint8_t fill = MonochromeDisplay() ? ClrWhite : *Colours[k].slot;
   // Dark text on the light fills (yellow, and the white of a two-colour display).
   const uint8_t text = fill == ClrYellow || MonochromeDisplay() ? ClrBlack : ClrWhite;
-  DrawTextBox(110, 35, std::string("Les abeilles sont dressées au "_cp) + Tones.trained.str() + ".", text, fill, ClrWhite, true,
+  DrawTextBox(110, 35, std::string("Les abeilles sont dressées au "_cp) + TrainedColour() + ".", text, fill, ClrWhite, true,
               true);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,28 @@ TEST(ExperimentModules, ShockTestAfterTheAblationCheckHasItsBluePaperAgain) {
   EXPECT_EQ(cyan(check), 0);
   EXPECT_GT(cyan(shock), 0);
   EXPECT_FALSE(TextsOf(run, "(En mauve du parfum de thym)").empty());
+}
+
+// The thyme papers of the ablation check: the text says mauve, and the marks are drawn in mauve (the
+// magenta of the sixteen colours), on each of the four papers.
+TEST(ExperimentModules, ThymeMarksAreDrawnInTheColourTheTextNames) {
+  const harness::Run run =
+      RunApivol({.script = ToExperiments(false) + IntoModule(4) + "key DOWN\nkey DOWN\nkey ENTER\n" + Bench().script +
+                           "snap check\nend\n"});
+  EXPECT_EQ(run.exitCode, 124) << run.stderrText;
+  std::cout << "snapshots in " << run.outDir << " (APIVOL_KEEP_TEMP=1 keeps them)\n";
+  EXPECT_EQ(TextsOf(run, "(En mauve du parfum de thym)").size(), 1u);
+  const auto check = run.Snap("check");
+  ASSERT_EQ(check.width, 640);
+  // The marks: a '*' at (trunc(size / 6) + j x pitch, ScaleY(75)) on each paper.
+  int mauve = 0, lightRed = 0;
+  for (int y = 66; y <= 88; ++y)
+    for (int x = 0; x < 640; ++x) {
+      mauve += check.At(x, y) == 0xAA00AAu;
+      lightRed += check.At(x, y) == 0xFF5555u;
+    }
+  EXPECT_GE(mauve, 4 * 6);
+  EXPECT_EQ(lightRed, 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::string ExerciseScript(int proposed) {
   s += p.Flower(0, 2) + Answer("et recommencez! ");     // a first flower that is not the nearest
   s += p.Flower(0, 1) + Answer("Continuez! ");
   s += p.Flower(1, 1) + Answer("erreur de fleur. ");     // another species
-  s += p.Flower(0, 1) + Answer(" déja butinée ");        // a flower already foraged
+  s += p.Flower(0, 1) + Answer(" déjà butinée ");        // a flower already foraged
   s += p.Flower(0, 3) + Answer("de la fleur précédente! ");
   s += p.Flower(0, 2) + Answer("bien: continuez! ");
   s += p.Hive() + Answer("partir de la dernière fleur. ");  // a partial trip
@@ -222,7 +222,7 @@ std::vector<WaitingPanel> WaitingPanels() {
   panels.push_back({"onlyone", p.Hive(), "fleur: continuez "});
   panels.push_back({"instructions2", "", "(ENTREE) pour butiner"});
   panels.push_back({"wrong", p.Flower(1, 1), "erreur de fleur. "});
-  panels.push_back({"again", p.Flower(0, 1), "butinée "});
+  panels.push_back({"again", p.Flower(0, 1), " déjà butinée "});
   panels.push_back({"notnearest", p.Flower(0, 3), "de la fleur précédente! "});
   panels.push_back({"next", p.Flower(0, 2), "bien: continuez! "});
   panels.push_back({"partial", p.Hive(), "partir de la dernière fleur. "});

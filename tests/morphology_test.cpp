@@ -103,7 +103,7 @@ TEST(Morphology, TheTourFindsEveryOrganOfTheFiveDrawingsAndTheQuestioningCountsA
   EXPECT_EQ(questions.size(), 5u);
   EXPECT_EQ(NamesAfter(run, " Vous avez pointé "), std::vector<std::string>(7, "en dehors"));
   EXPECT_EQ(TextsOf(run, "Echecs:3").size(), 10u);  // five blinks of two draws
-  EXPECT_TRUE(TextsOf(run, "Succes:1").empty());
+  EXPECT_TRUE(TextsOf(run, "Succès:1").empty());
   for (const char* title : {"DECOUVERTE:L'ABEILLE ", "DECOUVERTE:", "DECOUVERTE:LA TETE ",
                             "DECOUVERTE:LA PATTE POSTERIEURE", "INTERROGATION:"})
     EXPECT_FALSE(TextsOf(run, title).empty()) << title;
@@ -129,7 +129,7 @@ TEST(Morphology, ARightAnswerCountsASuccessAndAsksAnotherOrgan) {
 
   const std::string journal = harness::TempDir("journal") + "/resultats.csv";
   const harness::Run run =
-      RunApivol({.script = toQuestion + PointAt(target->x, target->y) + "until Succes:1\nwait 2000\nsnap right\n" +
+      RunApivol({.script = toQuestion + PointAt(target->x, target->y) + "until Succès:1\nwait 2000\nsnap right\n" +
                            Press("ESC") + "until QUITTER\nkey O\nuntil CHOISISSEZ\nend\n",
                  .env = {{"APIVOL_JOURNAL", journal}}});
   ASSERT_EQ(run.exitCode, 124) << run.stderrText;
@@ -140,7 +140,7 @@ TEST(Morphology, ARightAnswerCountsASuccessAndAsksAnotherOrgan) {
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[0], target->name);
   EXPECT_NE(questions[1], target->name);
-  EXPECT_EQ(TextsOf(run, "Succes:1").size(), 10u);
+  EXPECT_EQ(TextsOf(run, "Succès:1").size(), 10u);
   EXPECT_TRUE(TextsOf(run, "Echecs:1").empty());
   EXPECT_TRUE(NamesAfter(run, " Vous avez pointé ").empty());
 }

@@ -74,7 +74,7 @@ TEST(Tones, APerfectClassificationThenTheBeesFindBlueAndYellowButNeverRedNorGrey
   EXPECT_EQ(TextsOf(run, "CLASSEZ CES ACTES DE DRESSAGE").size(), 1u);
   EXPECT_EQ(TextsOf(run, "à manger: c'est PARFAIT.").size(), 1u);
   EXPECT_FALSE(run.Shows("Vous n'avez pas réussi"));
-  EXPECT_EQ(TextsOf(run, "Les abeilles sont dressées au bleu .").size(), 1u);
+  EXPECT_EQ(TextsOf(run, "Les abeilles sont dressées au bleu.").size(), 1u);
   EXPECT_EQ(TextsOf(run, "Les abeilles sont dressées au rouge.").size(), 1u);
   EXPECT_EQ(TextsOf(run, "Les abeilles sont dressées au jaune.").size(), 1u);
   EXPECT_EQ(TextsOf(run, "Voici quatre boîtes ").size(), 1u);
@@ -125,7 +125,7 @@ TEST(Tones, OnCgaThePanelsOfTheClassificationEndAboveTheKeyLine) {
     if (t[3].find("ENTREE)-Choix") != std::string::npos && t[1] != "0") keyTop = std::stoi(t[1]) - 3;
   ASSERT_GT(keyTop, 150);
   // The panel's bar ends 15 rows under its last line (a row of 9, a margin of 6).
-  for (const char* last : {"C'est l'expérience témoin.", "si elles sont dressées?", " au bleu ."}) {
+  for (const char* last : {"C'est l'expérience témoin.", "si elles sont dressées?", " au bleu."}) {
     const auto shown = TextsOf(run, last);
     ASSERT_EQ(shown.size(), 1u) << last;
     EXPECT_LT(std::stoi(shown[0][1]) + 15, keyTop) << last;
