@@ -211,7 +211,7 @@ long Interval(const PaceCase& c, bool realClock) {
   const Run r = StartProgram(c.program, c.args, c.script, false, realClock, "20");
   const int code = bench::WaitEnd(r.pid, 300);
   if (code < 0) return -1;
-  const auto trace = bench::Trace(r.outDir);
+  const auto trace = support::ReadTrace(r.outDir);
   size_t at = 0;
   const long from = TimeOf(trace, {"text", "write"}, c.fromText, at);
   if (from < 0) return -1;
@@ -297,7 +297,7 @@ void MeasureDanceRate(double km, int rightSteps, double curveTours) {
   };
   auto timesOf = [](const Run& run) {
     Timed t;
-    for (const auto& f : bench::Trace(run.outDir)) {
+    for (const auto& f : support::ReadTrace(run.outDir)) {
       if (f.size() < 4) continue;
       if (t.observed < 0 && f[2] == "text" && f.back().find("Observez") != std::string::npos) t.observed = std::atol(f[0].c_str());
       if (f[2] == "snap" && t.observed >= 0 && f[3] != "end") t.snaps.push_back({f[3], std::atol(f[0].c_str()) - t.observed});
@@ -503,7 +503,7 @@ void MeasureTour() {
   const int code = bench::WaitEnd(r.pid, 300);
   const double wall = bench::WallSeconds() - start;
   adapted = keep;
-  const auto trace = bench::Trace(r.outDir);
+  const auto trace = support::ReadTrace(r.outDir);
   if (code != 0 || trace.empty()) return Failed(figure, "the walk did not end (exit " + std::to_string(code) + ")");
   const double machine = std::atof(trace.back()[0].c_str()) / 1000;
   Add(figure, Fixed(wall, 2, " s") + " for " + Fixed(machine, 0, " s"), "< 10 s", wall < 10);

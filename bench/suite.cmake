@@ -3,9 +3,8 @@
 add_executable(draw_bench ${CMAKE_CURRENT_SOURCE_DIR}/draw_bench.cpp)
 target_link_libraries(draw_bench PRIVATE machine_internals)
 add_executable(apivol_bench ${CMAKE_CURRENT_SOURCE_DIR}/apivol_bench.cpp)
-target_link_libraries(apivol_bench PRIVATE PNG::PNG)
-# The dance's period, measured as the tests measure it.
-target_include_directories(apivol_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# The runs' files and traces, the virtual X server and the dance's period, as the tests have them.
+target_link_libraries(apivol_bench PRIVATE test_support PNG::PNG)
 find_package(X11)
 if(X11_FOUND)
   target_link_libraries(apivol_bench PRIVATE X11::X11)
@@ -13,6 +12,6 @@ if(X11_FOUND)
 endif()
 add_custom_target(bench
   COMMAND apivol_bench --apivo ${APIVO_DIR} --draw-bench $<TARGET_FILE:draw_bench>
-  DEPENDS apivol_bench draw_bench APIVOL sociale tutorat3 adapte
+  DEPENDS apivol_bench draw_bench package_files
   USES_TERMINAL
   COMMENT "Performance figures of the package")

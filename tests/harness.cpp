@@ -31,57 +31,6 @@ int Characters(const std::string& utf8) {
   return n;
 }
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    const size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) break;
-    start = tab + 1;
-  }
-  return out;
-}
-
-namespace {
-// The temporary directories of this test process, removed when it ends (APIVOL_KEEP_TEMP=1 keeps
-// them for a look at what a failing test left).
-std::vector<std::string>& CreatedDirs() {
-  static std::vector<std::string> dirs;
-  return dirs;
-}
-void RemoveCreatedDirs() {
-  if (const char* keep = std::getenv("APIVOL_KEEP_TEMP"); keep && *keep == '1') return;
-  for (const auto& dir : CreatedDirs()) {
-    std::error_code ignored;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir, ignored);
-  }
-}
-}  // namespace
-
-std::string TempDir(const std::string& tag) {
-  std::string pattern = (fs::temp_directory_path() / ("apivol-" + tag + "-XXXXXX")).string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) return {};
-  if (CreatedDirs().empty()) std::atexit(RemoveCreatedDirs);
-  CreatedDirs().push_back(buf.data());
-  return buf.data();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 std::map<std::string, std::vector<std::string>> ReadReport(const std::string& path) {
   std::map<std::string, std::vector<std::string>> values;
   std::istringstream report(ReadFile(path));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "run_files.h"
+
 namespace harness {
 
 struct Run {
@@ -67,8 +69,12 @@ GroundAndInk GroundAndInkOf(const Run::Picture& pic, int x, int y, int w, int h)
 // The "name=value" lines of a probe's report file, every value of each name in order.
 std::map<std::string, std::vector<std::string>> ReadReport(const std::string& path);
 
-// The tab-separated fields of a trace line.
-std::vector<std::string> SplitTabs(const std::string& line);
+// The tab-separated fields of a trace line; files and temporary directories (run_files.h, shared
+// with the benchmarks).
+using support::ReadFile;
+using support::SplitTabs;
+using support::TempDir;
+using support::WriteFile;
 // The characters of a UTF-8 text of the trace: the cells it takes on the screen.
 int Characters(const std::string& utf8);
 
@@ -80,11 +86,6 @@ struct SmallDisk {
   ~SmallDisk();
   bool Grow(const std::string& size);  // space freed
 };
-
-// A fresh empty temporary directory.
-std::string TempDir(const std::string& tag);
-void WriteFile(const std::string& path, const std::string& bytes);
-std::string ReadFile(const std::string& path);
 
 // Paths of the build: test programs, the installation directory, the sources.
 std::string TestProgram(const std::string& name);   // APIVOL_TESTBIN/name

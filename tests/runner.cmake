@@ -1,5 +1,5 @@
 # The exercise runner tutorat3, end to end through the real program, and the exercise-file tools.
-apivol_test_program(runner_probe ${CMAKE_CURRENT_SOURCE_DIR}/runner_probe.cpp)
+apivol_test_program(runner_probe ${CMAKE_CURRENT_SOURCE_DIR}/programs/runner_probe.cpp)
 
 apivol_test(runner_test
   ${CMAKE_CURRENT_SOURCE_DIR}/runner_fixture.cpp

@@ -19,7 +19,13 @@
 #include <thread>
 #include <vector>
 
+#include "run_files.h"
+
 namespace bench {
+
+using support::ReadFile;
+using support::TempDir;
+using support::WriteFile;
 
 inline double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -27,40 +33,7 @@ inline double WallSeconds() {
 
 inline void SleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << text;
-}
-
 inline bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
-// The temporary directories of this run, removed when it ends.
-inline std::vector<std::string>& Created() {
-  static std::vector<std::string> dirs;
-  return dirs;
-}
-
-inline void RemoveCreated() {
-  for (const std::string& d : Created()) std::filesystem::remove_all(d);
-  Created().clear();
-}
-
-// A fresh temporary directory.
-inline std::string TempDir(const std::string& tag) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/apivol-bench-" + tag + "-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) return {};
-  if (Created().empty()) std::atexit(RemoveCreated);
-  Created().push_back(buf.data());
-  return buf.data();
-}
 
 // The processor time of every thread of a process, in seconds, to the nanosecond as the scheduler
 // counts it (-1 where the kernel does not say): the clock ticks of /proc/PID/stat are 10 ms, a tenth
@@ -200,21 +173,6 @@ bool WaitFor(F done, double seconds) {
     SleepSeconds(0.02);
   }
   return done();
-}
-
-// The lines of a trace, split at tabs.
-inline std::vector<std::vector<std::string>> Trace(const std::string& outDir) {
-  std::vector<std::vector<std::string>> lines;
-  std::istringstream s(ReadFile(outDir + "/trace.log"));
-  std::string line;
-  while (std::getline(s, line)) {
-    std::vector<std::string> fields;
-    std::istringstream f(line);
-    std::string field;
-    while (std::getline(f, field, '\t')) fields.push_back(field);
-    lines.push_back(fields);
-  }
-  return lines;
 }
 
 }  // namespace bench
