@@ -6,6 +6,8 @@
 #   scripts/web.sh                 builds, then serves the page (Ctrl+C ends); PORT=8000 by default
 #   scripts/web.sh --no-serve      only builds
 #   scripts/web.sh --install DIR   builds, then copies the page into DIR/apivol-web (for a web server)
+#     [--exercises FOLDER]         with the school's own exercises (NAME.QCM, NAME.EXO in UTF-8) beside
+#                                  the package's, converted and checked first
 #   scripts/web.sh --test          builds, then runs the page's tests in headless Chromium
 #   scripts/web.sh --bench         builds, then measures the page (bench/web_bench.mjs)
 #
@@ -16,13 +18,17 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode=serve
 install_dir=
+exercises=
 case "${1:-}" in
   --no-serve) mode=build ;;
-  --install) mode=install; install_dir="${2:?--install DIR}" ;;
+  --install)
+    mode=install; install_dir="${2:?--install DIR}"
+    if [ "${3:-}" = --exercises ]; then exercises="$(cd "${4:?--exercises FOLDER}" && pwd)"; fi
+    ;;
   --test) mode=test ;;
   --bench) mode=bench ;;
   "") ;;
-  *) echo "usage : scripts/web.sh [--no-serve | --install DIR | --test | --bench]" >&2; exit 2 ;;
+  *) echo "usage : scripts/web.sh [--no-serve | --install DIR [--exercises FOLDER] | --test | --bench]" >&2; exit 2 ;;
 esac
 jobs="$(nproc 2>/dev/null || echo 2)"
 [ "$jobs" -gt 6 ] && jobs=6
@@ -67,7 +73,7 @@ fi
 
 web_build="$root/build/web"
 emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release -DAPIVOL_HOST_BUILD="$host_build" \
-  -DAPIVOL_PAGE_SODIUM="$npm_dir/node_modules" >/dev/null
+  -DAPIVOL_PAGE_SODIUM="$npm_dir/node_modules" -DAPIVOL_PAGE_EXERCISES="$exercises" >/dev/null
 cmake --build "$web_build" -j "$jobs" >/dev/null
 page="$web_build/page"
 echo "web.sh : la page est dans $page"
@@ -82,6 +88,7 @@ case "$mode" in
     node "$root/tests/web/keys.mjs"
     node "$root/tests/web/equivalence.mjs" "$page" "$host_build/APIVO" "$npm_dir"
     node "$root/tests/web/live.mjs" "$page" "$npm_dir" "$web_build/live"
+    node "$root/tests/web/school.mjs" "$page" "$npm_dir" "$web_build/school"
     # The page's benchmarks run and print (their figures are measured by --bench).
     node "$root/bench/web_bench.mjs" "$page" "$npm_dir" --quick >/dev/null
     ;;

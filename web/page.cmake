@@ -51,5 +51,9 @@ add_custom_target(page ALL
   DEPENDS APIVOL sociale tutorat3 adapte
   COMMENT "La page : ses fichiers et les données du paquet")
 
+# The teacher's corner's converter, then the page offline (its icons and the list of its files).
+include(${CMAKE_CURRENT_LIST_DIR}/teacher.cmake)
+
 # cmake --install BUILD --prefix DIR copies the page to DIR/apivol-web, ready for a web server.
 install(DIRECTORY ${APIVOL_PAGE_DIR}/ DESTINATION apivol-web)
+include(${CMAKE_CURRENT_LIST_DIR}/offline.cmake)

@@ -7,7 +7,7 @@ file(GLOB entries RELATIVE ${HOST_APIVO} ${HOST_APIVO}/*)
 set(listed "")
 foreach(name IN LISTS entries)
   # The programs are the page's modules; the teacher's tools and what a run wrote stay out.
-  if(IS_DIRECTORY ${HOST_APIVO}/${name} OR name MATCHES "^(APIVOL|sociale|tutorat3|adapte|mots_acces|verifier_exercice|convertir_exercice)$"
+  if(IS_DIRECTORY ${HOST_APIVO}/${name} OR name MATCHES "^(APIVOL|sociale|tutorat3|adapte|mots_acces|verifier_exercice|convertir_exercice|bilan_classe)$"
      OR name MATCHES "^(par_ab\\.dat|LPT1\\.PRN.*|.*\\.tmp)$")
     continue()
   endif()

@@ -104,6 +104,7 @@ std::vector<Event> held;  // live input while the script plays
 }  // namespace
 
 void TakeInput() {
+  FollowPagePace();
   Event batch[32];
   const int n = PageTakeEvents(&batch[0].kind, 32);
   const bool live = ScriptDone();

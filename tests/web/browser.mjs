@@ -16,18 +16,23 @@ export function chromiumPath() {
   throw new Error("aucun Chromium trouvé (PATH ou APIVOL_CHROMIUM)");
 }
 
-// Opens the page of `pageDir` (served on localhost) in a fresh headless Chromium. `npmDir` holds
-// node_modules/playwright-core.
-export async function openPage(pageDir, npmDir, { query = "?test", viewport = { width: 1024, height: 800 } } = {}) {
+// A headless Chromium, driven by playwright-core from `npmDir` (its node_modules).
+export async function startBrowser(npmDir) {
   const driver = join(npmDir, "node_modules/playwright-core/index.mjs");
   if (!existsSync(driver)) throw new Error(`playwright-core introuvable : ${driver}`);
   const { chromium } = await import(pathToFileURL(driver));
-  const server = await serve(pageDir);
-  const browser = await chromium.launch({
+  return chromium.launch({
     executablePath: chromiumPath(),
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
   });
+}
+
+// Opens the page of `pageDir` (served on localhost) in a fresh headless Chromium. `npmDir` holds
+// node_modules/playwright-core.
+export async function openPage(pageDir, npmDir, { query = "?test", viewport = { width: 1024, height: 800 } } = {}) {
+  const server = await serve(pageDir);
+  const browser = await startBrowser(npmDir);
   const context = await browser.newContext({ viewport });
   const page = await context.newPage();
   const errors = [];

@@ -34,6 +34,12 @@ const Machine = (() => {
     onPrinted: null,
     onFatal: null,
     runs: 0,            // programs started (for the tests)
+    preparing: null,    // the files being prepared (once)
+    filesReady: [],     // called once the files are there, before any program runs
+    memoryOnly: false,  // true: nothing is read from or kept in the browser's storage (a preview)
+    pace: 2,            // the host controls' pace for the machine: paused (bit 0), rate (the rest)
+    silent: false,      // the speaker held silent (muted or paused)
+    soundHz: 0,         // what the program last asked the speaker for
   };
 
   function loadScript(src) {
@@ -66,6 +72,7 @@ const Machine = (() => {
   }
 
   function syncStore() {
+    if (page.memoryOnly) return Promise.resolve();
     return new Promise(resolve => page.store.FS.syncfs(false, () => resolve()));
   }
 
@@ -100,8 +107,10 @@ const Machine = (() => {
     page.store = await make({ noInitialRun: true, print: () => {}, printErr: () => {} });
     const FS = page.store.FS;
     for (const dir of ["/m", Install, "/m/user", "/m/out"]) FS.mkdir(dir);
-    FS.mount(page.store.IDBFS, {}, "/m/user");
-    await new Promise(resolve => FS.syncfs(true, () => resolve()));
+    if (!page.memoryOnly) {
+      FS.mount(page.store.IDBFS, {}, "/m/user");
+      await new Promise(resolve => FS.syncfs(true, () => resolve()));
+    }
     if (!exists(FS, User)) FS.mkdir(User);
     const names = (await (await fetch(base + "apivo/files.txt")).text()).split("\n").filter(n => n);
     await Promise.all(names.map(async name => {
@@ -114,6 +123,7 @@ const Machine = (() => {
       FS.chmod(Install + "/" + name, 0o555);
     }
     FS.chmod(Install, 0o555);
+    for (const ready of page.filesReady) ready();
   }
 
   // The store's files as a file system of an instance (`FS` the instance's): each call goes to the
@@ -213,6 +223,7 @@ const Machine = (() => {
       sound,
       fatal,
       takeEvents: max => page.queue.splice(0, max),
+      pace: () => page.pace,
     };
     ++page.runs;
     const instance = await make({
@@ -291,8 +302,9 @@ const Machine = (() => {
   }
 
   function sound(hz) {
+    page.soundHz = hz;
     if (!page.audio) return;
-    if (hz > 0) {
+    if (hz > 0 && !page.silent) {
       if (!page.oscillator) {
         page.oscillator = page.audio.createOscillator();
         page.oscillator.type = "square";
@@ -372,8 +384,15 @@ const Machine = (() => {
     };
   }
 
-  async function prepare(base = "") {
-    if (!page.store) await prepareFiles(base);
+  function prepare(base = "") {
+    if (!page.preparing) page.preparing = prepareFiles(base);
+    return page.preparing;
+  }
+
+  // The host controls hold the speaker silent (or let it sound what the program asks).
+  function silence(silent) {
+    page.silent = silent;
+    sound(page.soundHz);
   }
 
   // The first run adapts the package to the display (adapte /CARTE, with its calibration run of
@@ -412,7 +431,9 @@ const Machine = (() => {
   }
 
   return {
-    attach, prepare, start, runOnce, readFile, readUserFile, writeBack, page,
+    attach, prepare, start, runOnce, readFile, readUserFile, writeBack, page, silence, Install,
+    store: () => page.store,
+    onFilesReady: f => { page.filesReady.push(f); },
     trace: () => readFile("/m/out/trace.log") || "",
     set onPrinted(f) { page.onPrinted = f; },
     set onFatal(f) { page.onFatal = f; },

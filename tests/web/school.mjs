@@ -1,0 +1,313 @@
+// The page as a school uses it, in one headless Chromium: opened once, then offline, it starts again
+// and can be installed; the host controls act and the program never receives their keys; pause
+// stops the machine clock and fast forward speeds it; a screenshot is a PNG download; the teacher's
+// corner refuses an exercise with its line number, adds a correct one to tutorat3's choice, which
+// runs it to its success rate, keeps it across a reload, and shows, downloads and empties the
+// journal. Pictures of the page at a whiteboard's and a tablet's size go into OUT_DIR.
+//
+//   node school.mjs PAGE_DIR NPM_DIR OUT_DIR
+import { mkdirSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import { startBrowser } from "./browser.mjs";
+import { serve } from "../../web/serve.mjs";
+
+const [pageDir, npmDir, outDir] = process.argv.slice(2);
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(outDir, { recursive: true });
+
+let failed = 0;
+function check(what, ok, detail = "") {
+  console.log((ok ? "ok      " : "ÉCHEC   ") + what + (ok || !detail ? "" : "\n    " + detail));
+  if (!ok) ++failed;
+}
+
+const browser = await startBrowser(npmDir);
+const server = await serve(pageDir);
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+// --- A page of the package, and the machine's trace it keeps (?trace).
+async function openSchoolPage(query, viewport = { width: 1280, height: 800 }) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", e => errors.push(e.message));
+  await page.goto(url + query);
+  let seen = 0;  // trace lines already looked through
+  const trace = async () => (await page.evaluate(() => Machine.trace())).split("\n");
+  return {
+    context, page, errors,
+    // Waits until a trace line after those seen holds `text`; returns that line's fields.
+    async until(text, seconds = 30) {
+      const end = Date.now() + seconds * 1000;
+      while (Date.now() < end) {
+        const lines = await trace();
+        const at = lines.findIndex((l, i) => i >= seen && l.includes(text));
+        if (at >= 0) {
+          seen = at + 1;
+          return lines[at].split("\t");
+        }
+        await page.waitForTimeout(50);
+      }
+      throw new Error(`«${text}» jamais montré`);
+    },
+    // Whether a trace line after those seen holds `text` (and marks them seen).
+    async shownSince(text) {
+      const lines = await trace();
+      const found = lines.slice(seen).some(l => l.includes(text));
+      seen = lines.length;
+      return found;
+    },
+    // Waits for the lines that the last key made, until none comes for a while; returns the last.
+    async settled(quietMs = 250, seconds = 10) {
+      const end = Date.now() + seconds * 1000;
+      let count = seen, still = 0;
+      while (Date.now() < end) {
+        const lines = (await trace()).filter(l => l);
+        if (lines.length > count) {
+          count = lines.length;
+          still = 0;
+        } else if (count > seen && (still += 50) >= quietMs) {
+          seen = count;
+          return lines[count - 1].split("\t");
+        }
+        await page.waitForTimeout(50);
+      }
+      throw new Error("rien de nouveau dans la trace");
+    },
+    restart() { seen = 0; },
+  };
+}
+
+// The machine time of the menu's next redraw after a key: the program's clock as it was then.
+async function menuTimeAfterDown(s) {
+  await s.page.keyboard.press("ArrowDown");
+  return Number((await s.settled())[0]);
+}
+
+async function shot(page, name) { await page.screenshot({ path: join(outDir, name + ".png") }); }
+
+try {
+  // --- Opened once, then without the network: the title comes again; the page can be installed.
+  const s = await openSchoolPage("?trace");
+  const { page } = s;
+  await s.until("<ENTREE> pour poursuivre");
+  await page.keyboard.press("Enter");
+  await s.until("Appuyez sur une touche");
+  await page.keyboard.press("Space");
+  await s.until("BUTINEUSE");
+  const kept = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    return !!registration.active;
+  });
+  check("the service worker keeps the page", kept);
+  const cdp = await s.context.newCDPSession(page);
+  // (A test's profile is a private one, where no browser installs anything: that reason aside.)
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  const refusals = installabilityErrors.filter(e => e.errorId !== "in-incognito");
+  check("the browser can install the page (manifest, icons, service worker)", refusals.length === 0,
+        JSON.stringify(refusals));
+  await s.context.setOffline(true);
+  server.closeAllConnections();
+  await page.reload();
+  s.restart();
+  await s.until("BUTINEUSE");
+  check("offline, the reloaded page starts APIVOL again", true);
+
+  // --- The host controls on the title, where any key of the program would open the menu.
+  const keys = ["F12", "F12", "Alt+p", "Alt+p", "Pause", "Pause", "Alt+m", "Alt+m", "Alt+r", "Alt+r", "Alt+v",
+                "F11", "F11", "Alt+Enter", "Alt+Enter"];
+  for (const k of keys) await page.keyboard.press(k);
+  await page.waitForTimeout(300);
+  check("the controls' keys do not reach the program", !(await s.shownSince("CHOISISSEZ")));
+  const download = page.waitForEvent("download");
+  await page.keyboard.press("Alt+i");
+  const picture = await download;
+  const bytes = await (async () => {
+    const chunks = [];
+    for await (const c of await picture.createReadStream()) chunks.push(c);
+    return Buffer.concat(chunks);
+  })();
+  check("a screenshot is a PNG download named after its time",
+        /^apivol-\d{4}-\d\d-\d\d-\d{6}\.png$/.test(picture.suggestedFilename()) &&
+        bytes.subarray(1, 4).toString() === "PNG" && bytes.readUInt32BE(16) === 640,
+        picture.suggestedFilename());
+
+  const state = () => page.evaluate(() => ({
+    help: !document.getElementById("help").hidden,
+    paused: HostControls.state.paused,
+    fast: HostControls.state.fastToggled,
+    muted: HostControls.state.muted,
+    silent: !!Machine.page.silent,
+    full: document.fullscreenElement ? document.fullscreenElement.id : "",
+    pace: Machine.page.pace,
+  }));
+  await page.keyboard.press("F12");
+  await page.keyboard.press("Alt+p");
+  await page.keyboard.press("Alt+m");
+  await shot(page, "help_paused");
+  let st = await state();
+  check("F12 shows the help, Alt+P pauses, Alt+M mutes",
+        st.help && st.paused && st.muted && st.silent && st.pace === 3, JSON.stringify(st));
+  await page.keyboard.press("Escape");  // closes the help, not for the program
+  await page.keyboard.press("Alt+p");
+  await page.keyboard.press("Alt+m");
+  st = await state();
+  check("Échap closes the help; the second presses resume and give the sound back",
+        !st.help && !st.paused && !st.muted && !st.silent && st.pace === 2, JSON.stringify(st));
+
+  // The buttons, with the mouse and then with the keyboard alone.
+  for (const id of ["pause", "fast", "mute", "help", "full"]) {
+    await page.click("#control-" + id);
+    await page.waitForTimeout(50);
+    const on = await page.getAttribute("#control-" + id, "aria-pressed");
+    await page.click("#control-" + id);
+    await page.waitForTimeout(50);
+    const off = await page.getAttribute("#control-" + id, "aria-pressed");
+    check(`the button ${id} acts and acts back`, on === "true" && off === "false", `${on} ${off}`);
+  }
+  const shotButton = page.waitForEvent("download");
+  await page.click("#control-shot");
+  check("the screenshot button downloads a picture", /\.png$/.test((await shotButton).suggestedFilename()));
+  await page.focus("#screen");
+  await page.keyboard.press("Tab");
+  const focused = await page.evaluate(() => document.activeElement.id);
+  await page.keyboard.press("Enter");
+  st = await state();
+  await page.keyboard.press("Space");
+  const again = await state();
+  await page.keyboard.press("Escape");  // from the button back to the picture
+  const back = await page.evaluate(() => document.activeElement.id);
+  await page.waitForTimeout(300);
+  check("Tab reaches the buttons, ENTREE and ESPACE act on them, Échap goes back to the picture",
+        focused === "control-pause" && st.paused && !again.paused && back === "screen", `${focused} ${back}`);
+  check("keys typed on the buttons do not reach the program", !(await s.shownSince("CHOISISSEZ")));
+  await page.keyboard.press("Space");
+  await s.until("CHOISISSEZ");
+  check("the program still has its own keys", true);
+
+  // Pause stops the machine clock; fast forward runs it eight times as fast.
+  await s.settled();
+  const t0 = await menuTimeAfterDown(s);
+  await page.keyboard.press("Alt+p");
+  await page.waitForTimeout(1500);
+  const t1 = await menuTimeAfterDown(s);
+  await page.keyboard.press("Alt+p");
+  await page.waitForTimeout(1000);
+  const t2 = await menuTimeAfterDown(s);
+  await page.keyboard.press("Alt+r");
+  await page.waitForTimeout(1000);
+  const t3 = await menuTimeAfterDown(s);
+  await page.keyboard.press("Alt+r");
+  check(`paused 1.5 s, the machine clock stands still (${t1 - t0} ms)`, t1 - t0 < 500);
+  check(`resumed 1 s, it runs again (${t2 - t1} ms)`, t2 - t1 >= 900);
+  check(`on fast forward 1 s, it runs ahead several seconds (${t3 - t2} ms)`, t3 - t2 >= 4000);
+
+  // The page at a whiteboard's and a tablet's size.
+  for (const [name, viewport] of [["whiteboard_1920x1080", { width: 1920, height: 1080 }],
+                                  ["tablet_768x1024", { width: 768, height: 1024 }]]) {
+    await page.setViewportSize(viewport);
+    await page.waitForTimeout(200);
+    const box = await page.locator("#screen").boundingBox();
+    const bar = await page.locator("#controls").boundingBox();
+    const inside = r => r.x >= 0 && r.y >= 0 && r.x + r.width <= viewport.width + 1 && r.y + r.height <= viewport.height + 1;
+    const apart = box.x + box.width <= bar.x + 1 || box.y + box.height <= bar.y + 1;
+    check(`${name}: the picture 4:3 fills the screen beside its buttons`,
+          inside(box) && inside(bar) && apart && Math.abs(box.width / box.height - 4 / 3) < 0.01 &&
+          (box.width > viewport.width * 0.7 || box.height > viewport.height * 0.7), JSON.stringify({ box, bar }));
+    await shot(page, name);
+  }
+  check("no error in the page", s.errors.length === 0, s.errors.join("\n"));
+  await s.context.close();
+  server.closeAllConnections();
+  await s.context.close().catch(() => {});
+
+  // --- The teacher's corner, in a page the test drives (?test): its own origin's storage.
+  await teacherCorner();
+} catch (e) {
+  ++failed;
+  console.log("ÉCHEC   " + e.message);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
+
+async function teacherCorner() {
+  const good = ["#Q1 Les butineuses de la ruche :", "#R1 sont des ouvrières.", "#R2 sont des mâles.",
+                "#S1 Oui, des femelles stériles.", "#E1 Si : ce sont des ouvrières.", "#S2 En effet.",
+                "#E2 Non : les mâles ne butinent pas.", "#B 1", ""].join("\n");
+  const bad = good.replace("#R2 sont des mâles.", "#R3 sont des mâles.");
+  const s = await openSchoolPage("?test");
+  const { page } = s;
+  await page.click("#teacher-link");
+  await page.fill("#exercise-name", "essai.qcm");
+  await page.fill("#exercise-text", bad);
+  await page.click("#exercise-check");
+  await page.waitForSelector("#exercise-messages li");
+  const faults = await page.locator("#exercise-messages li.erreur").allTextContents();
+  check("an exercise with one fault is refused with its line", faults.length === 1 && faults[0].startsWith("ligne 3"),
+        faults.join(" | "));
+  await page.fill("#exercise-text", good);
+  await page.click("#exercise-add");
+  await page.waitForSelector("#exercise-messages li.added");
+  check("the correct one is added", (await page.locator("#added-list li").allTextContents()).some(t => t.startsWith("ESSAI.QCM")));
+  // The preview: the runner on the exercise, in its frame.
+  const previewed = await (async () => {
+    const end = Date.now() + 15000;
+    while (Date.now() < end) {
+      const f = page.frames().find(f => f.url().includes("preview.html"));
+      if (f && (await f.evaluate(() => typeof Machine === "undefined" ? "" : Machine.trace()).catch(() => "")).includes("Question n°1"))
+        return true;
+      await page.waitForTimeout(100);
+    }
+    return false;
+  })();
+  check("the preview shows the exercise on the runner's screen", previewed);
+  await page.locator("#teacher").screenshot({ path: join(outDir, "teacher_corner.png") });
+
+  // tutorat3 lists it among the package's exercises and runs it to its success rate.
+  const run = script => page.evaluate(async script => {
+    const r = await Machine.runOnce("tutorat3", ["ESSAI.QCM"], {}, script);
+    const text = name => r.files[name] ? new TextDecoder().decode(r.files[name]) : "";
+    return { code: r.code, choice: text("choice.txt"), success: text("success.txt") };
+  }, script);
+  const chosen = await run("until quitter\nsnap choice\nkey ENTER\nuntil Question\ntype VF\nkey ESC\n" +
+                           "until (C)orrection\nkey C\nuntil Réussite\nsnap success\nkey SPACE\n");
+  check("tutorat3's choice screen lists the exercise added", chosen.choice.includes("ESSAI.QCM"), chosen.choice);
+  check("and runs it to its success rate", chosen.success.includes("Réussite 100%"), chosen.success);
+
+  // The journal of this browser as a table, and as its CSV.
+  await page.evaluate(() => TeacherCorner.showResults());
+  const rows = await page.locator("#results tbody tr").evaluateAll(rs => rs.map(r => [...r.cells].map(c => c.textContent)));
+  check("the results table has the run's line", rows.length === 1 && rows[0][0] === "ESSAI.QCM" && rows[0][2] === "100 %" && rows[0][3] === "1",
+        JSON.stringify(rows));
+  const csvDownload = page.waitForEvent("download");
+  await page.click("#results-download");
+  const csv = await readDownload(await csvDownload);
+  const journal = await page.evaluate(() => Machine.readUserFile("resultats.csv"));
+  check("the results download is the journal's CSV", csv.toString() === journal && journal.startsWith("date;heure;"));
+
+  // After a reload: the exercise is still there, its source downloads as it was typed.
+  await page.goto(url + "?test");
+  await page.evaluate(() => Machine.prepare());
+  const after = await run("until quitter\nsnap choice\nkey ESC\n");
+  check("after a reload tutorat3 still lists it", after.choice.includes("ESSAI.QCM"), after.choice);
+  await page.click("#teacher-link");
+  const sourceDownload = page.waitForEvent("download");
+  await page.locator("#added-list li", { hasText: "ESSAI.QCM" }).locator("button", { hasText: "Télécharger" }).click();
+  check("the exercise downloads as its source", (await readDownload(await sourceDownload)).toString() === good);
+  page.once("dialog", d => d.accept());
+  await page.click("#results-empty");
+  await page.waitForFunction(() => document.querySelectorAll("#results tbody tr").length === 0);
+  await page.goto(url + "?test");
+  await page.evaluate(() => Machine.prepare());
+  check("the emptied journal stays empty", (await page.evaluate(() => Machine.readUserFile("resultats.csv"))) === null);
+  check("no error in the teacher's page", s.errors.length === 0, s.errors.join("\n"));
+  await s.context.close();
+}
+
+async function readDownload(d) {
+  const chunks = [];
+  for await (const c of await d.createReadStream()) chunks.push(c);
+  return Buffer.concat(chunks);
+}
