@@ -19,6 +19,7 @@ namespace {
 std::string job;
 std::vector<Page> pages(1);
 int fd = -1;   // the printer file, opened at the first byte sent
+bool created = false;  // by this job: it goes again when the job cannot be written
 
 // <printer file>-N.png with the first N not taken yet, so that the pages of several programs and
 // runs printing to the same file follow each other.
@@ -72,7 +73,11 @@ bool WriteJob() {
 bool Send(std::string_view bytes) {
   const char* path = mach::M().settings.printerPath;
   if (!path[0]) return false;
-  if (fd < 0) fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    struct stat st {};
+    created = stat(path, &st) != 0;
+    fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  }
   if (fd < 0) return false;
   mach::Trace("print", std::to_string(bytes.size()));
   job.append(bytes);
@@ -87,6 +92,7 @@ bool EndJob() {
     written = WriteJob();
     if (close(fd) != 0) written = false;
     fd = -1;
+    if (!written && created) unlink(mach::M().settings.printerPath);
   }
   if (written)
     for (const Page& page : pages) DrawPage(page);

@@ -200,6 +200,12 @@ TEST(Morphology, APrintThatTheDiskCannotTakeIsSaidAndTheModuleGoesOn) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(disk.dir)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"LPT1.PRN"});
+  // Without an earlier job the printer file is not left behind empty either.
+  std::filesystem::remove(printer);
+  EXPECT_TRUE(RunApivol({.script = toPrint + "until pas prête\nend\n", .env = {{"APIVOL_PRINTER", printer}}})
+                  .Shows("rien n'a été imprimé."));
+  EXPECT_TRUE(std::filesystem::is_empty(disk.dir));
+  harness::WriteFile(printer, earlier);
 
   ASSERT_TRUE(disk.Grow("4m"));
   const harness::Run freed = RunApivol({.script = toPrint + "wait 2000\nend\n", .env = {{"APIVOL_PRINTER", printer}}});
