@@ -21,7 +21,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPIVOL_FUZZ=ON -DAPIVOL_WINDOW=OFF -DAPIVOL_WERROR="${APIVOL_WERROR:-OFF}" >/dev/null
-cmake --build "$build" --target fuzz_targets -j "$jobs"
+cmake --build "$build" --target fuzz_targets package_data -j "$jobs"
 
 mapfile -t known < "$build/fuzz/targets.txt"
 if [ "$what" = all ]; then
@@ -36,11 +36,33 @@ else
   targets=("$what")
 fi
 
+# The package's own files that each reader reads, as this build makes them, seed it (build/fuzz/seeds),
+# beside the committed seeds and regression cases of tests/fuzz/corpus.
+apivo="$build/APIVO"
+seeds_of() {
+  case "$1" in
+    access_words) echo "$apivo/ACCES.DAT" ;;
+    glyph_font) echo "$apivo/figabz.bin" ;;
+    dance_chart) echo "$apivo/enrond.bin" ;;
+    dance_file) echo "$apivo/dirtout.bin" ;;
+    questionnaire) echo "$apivo"/*.QCM ;;
+    fill_in) echo "$apivo"/*.EXO ;;
+    organ_file) echo "$apivo"/*.cor ;;
+    flight_file) for s in "$root"/data/flights/*.txt; do echo "$apivo/$(basename "$s" .txt).bin"; done ;;
+    vector_drawing) for s in "$root"/data/drawings/*.txt; do echo "$apivo/$(basename "$s" .txt).dat"; done ;;
+  esac
+}
+
 if [ "$seconds" -eq 0 ]; then limit=(-runs=0); else limit=(-max_total_time="$seconds"); fi
 mkdir -p "$build/logs"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/artifacts/$t"
+  rm -rf "$build/seeds/$t"
+  mkdir -p "$build/seeds/$t"
+  for f in $(seeds_of "$t"); do [ -f "$f" ] && cp "$f" "$build/seeds/$t/"; done
+  committed=()
+  [ -d "$root/tests/fuzz/corpus/$t" ] && committed=("$root/tests/fuzz/corpus/$t")
   # The console fonts are the system's: the machine's own fonts seed their reader.
   if [ "$t" = console_font ] && [ ! -e "$build/corpus/$t/Uni2-VGA8.psf.gz" ]; then
     for f in /usr/share/consolefonts/Uni2-VGA8.psf.gz /usr/share/consolefonts/Uni2-VGA14.psf.gz; do
@@ -50,7 +72,7 @@ for t in "${targets[@]}"; do
     done
   fi
   "$build/fuzz/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$t/" "$build/corpus/$t" "$root/tests/fuzz/corpus/$t" \
+    -artifact_prefix="$build/artifacts/$t/" "$build/corpus/$t" "$build/seeds/$t" "${committed[@]}" \
     > "$build/logs/$t.log" 2>&1 &
   pids+=($!)
 done
