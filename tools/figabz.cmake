@@ -7,6 +7,6 @@ add_custom_command(
   OUTPUT ${APIVO_DIR}/figabz.bin
   COMMAND make_figabz ${FIGABZ_SOURCE} ${APIVO_DIR}/figabz.bin
   DEPENDS make_figabz ${FIGABZ_SOURCE}
-  COMMENT "Making the glyph font figabz.bin"
+  COMMENT "Police des glyphes : figabz.bin"
   VERBATIM)
 add_custom_target(figabz_data ALL DEPENDS ${APIVO_DIR}/figabz.bin)

@@ -28,15 +28,17 @@
 #include <string>
 #include <vector>
 
+#include "source_text.h"
+
 namespace {
 
-constexpr int kGlyphCount = 44;  // glyphs the programs use
-constexpr int kBeeGlyphs = 32;   // 16 directions x 2 wing positions
-constexpr int kDirections = 16;
-constexpr int kHeaderSize = 133;
-constexpr int kRowBytes = 2;
-constexpr int kMaxBeeSize = 64;
-constexpr int kSamplesPerAxis = 4;  // samples per glyph pixel and axis when turning the bee
+constexpr int GlyphCount = 44;  // glyphs the programs use
+constexpr int BeeGlyphs = 32;   // 16 directions x 2 wing positions
+constexpr int Directions = 16;
+constexpr int HeaderSize = 133;
+constexpr int RowBytes = 2;
+constexpr int MaxBeeSize = 64;
+constexpr int SamplesPerAxis = 4;  // samples per glyph pixel and axis when turning the bee
 
 // An 8 x 8 picture: one byte per row, bit 7 the leftmost pixel.
 struct Picture {
@@ -65,10 +67,9 @@ struct FontSource {
   std::vector<GlyphBlock> blocks;
 };
 
-struct SourceError {
-  int line;
-  std::string message;
-};
+// The source being read, for the messages of source::Fail.
+std::string SourcePath;
+[[noreturn]] void Fail(int line, const std::string& what) { source::Fail(SourcePath, line, what); }
 
 bool Ink(const Picture& p, int x, int y) { return (p.rows[y] >> (7 - x)) & 1; }
 void SetInk(Picture& p, int x, int y) { p.rows[y] |= static_cast<std::uint8_t>(0x80 >> x); }
@@ -76,9 +77,8 @@ void SetInk(Picture& p, int x, int y) { p.rows[y] |= static_cast<std::uint8_t>(0
 // ---------------------------------------------------------------------------------------------
 // Reading the source
 
-// The meaningful part of a line: without its comment (from ';') and surrounding blanks.
-std::string StripLine(const std::string& raw) {
-  std::string s = raw.substr(0, raw.find(';'));
+// The meaningful part of a line, its comment already cut: without the surrounding blanks.
+std::string StripLine(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r");
   if (first == std::string::npos) return "";
   const auto last = s.find_last_not_of(" \t\r");
@@ -115,24 +115,23 @@ std::vector<std::string> ReadRows(const std::vector<SourceLine>& lines, std::siz
   std::vector<std::string> rows;
   while (static_cast<int>(rows.size()) < count) {
     if (next >= lines.size()) {
-      throw SourceError{headerLine, what + " has " + std::to_string(rows.size()) + " rows, " +
-                                        std::to_string(count) + " expected (end of file reached)"};
+      Fail(headerLine, what + " : " + std::to_string(rows.size()) + " lignes, " + std::to_string(count) +
+                           " attendues (fin du fichier atteinte)");
     }
     const SourceLine& l = lines[next];
     const auto bad = l.text.find_first_not_of(allowed);
     if (bad != std::string::npos) {
       const auto words = Words(l.text);
       if (!words.empty() && (words[0] == "bee" || words[0] == "glyph")) {
-        throw SourceError{l.number, what + " (line " + std::to_string(headerLine) + ") has " +
-                                        std::to_string(rows.size()) + " rows, " +
-                                        std::to_string(count) + " expected"};
+        Fail(l.number, what + " (ligne " + std::to_string(headerLine) + ") : " + std::to_string(rows.size()) +
+                           " lignes, " + std::to_string(count) + " attendues");
       }
-      throw SourceError{l.number, "unexpected character '" + std::string(1, l.text[bad]) + "' in " +
-                                      what + "; rows use only the characters \"" + allowed + "\""};
+      Fail(l.number, "caractère inattendu '" + std::string(1, l.text[bad]) + "' dans " + what +
+                         " ; les lignes n'utilisent que les caractères \"" + allowed + "\"");
     }
     if (static_cast<int>(l.text.size()) != width) {
-      throw SourceError{l.number, "row of " + what + " has " + std::to_string(l.text.size()) +
-                                      " pixels, " + std::to_string(width) + " expected"};
+      Fail(l.number, "une ligne de " + what + " a " + std::to_string(l.text.size()) + " points, " +
+                         std::to_string(width) + " attendus");
     }
     rows.push_back(l.text);
     ++next;
@@ -143,68 +142,63 @@ std::vector<std::string> ReadRows(const std::vector<SourceLine>& lines, std::siz
 FontSource ParseSource(std::istream& in) {
   std::vector<SourceLine> lines;
   int number = 0;
-  for (std::string raw; std::getline(in, raw);) {
-    ++number;
+  // Comments start with ';': '#' is ink in the drawings.
+  for (std::string raw; source::NextLine(in, raw, number, ';');) {
     std::string text = StripLine(raw);
     if (!text.empty()) lines.push_back({number, text});
   }
 
   FontSource source;
-  std::vector<int> blockLine(kGlyphCount, 0);
+  std::vector<int> blockLine(GlyphCount, 0);
   for (std::size_t next = 0; next < lines.size();) {
     const SourceLine& header = lines[next++];
     const auto words = Words(header.text);
     if (words[0] == "bee") {
       if (source.bee) {
-        throw SourceError{header.number, "second bee drawing (the first is at line " +
-                                             std::to_string(source.bee->line) + ")"};
+        Fail(header.number, "second dessin de l'abeille (le premier est à la ligne " +
+                                std::to_string(source.bee->line) + ")");
       }
       const auto size = words.size() == 2 ? WholeNumber(words[1]) : std::nullopt;
-      if (!size || *size < 8 || *size > kMaxBeeSize || *size % 8 != 0) {
-        throw SourceError{header.number,
-                          "expected \"bee SIZE\" with SIZE a multiple of 8 from 8 to " +
-                              std::to_string(kMaxBeeSize)};
+      if (!size || *size < 8 || *size > MaxBeeSize || *size % 8 != 0) {
+        Fail(header.number, "\"bee TAILLE\" attendu, TAILLE multiple de 8 de 8 à " + std::to_string(MaxBeeSize));
       }
       BeeDrawing bee{*size, header.number, {}};
-      bee.rows = ReadRows(lines, next, *size, *size, ".#12", header.number, "the bee drawing");
+      bee.rows = ReadRows(lines, next, *size, *size, ".#12", header.number, "le dessin de l'abeille");
       source.bee = bee;
     } else if (words[0] == "glyph") {
       const auto glyph = words.size() >= 2 ? WholeNumber(words[1]) : std::nullopt;
       const bool turned = words.size() == 3 && words[2] == "turned";
       if (!glyph || words.size() > 3 || (words.size() == 3 && !turned)) {
-        throw SourceError{header.number, "expected \"glyph NUMBER\" or \"glyph NUMBER turned\""};
+        Fail(header.number, "\"glyph NUMÉRO\" ou \"glyph NUMÉRO turned\" attendu");
       }
-      if (*glyph >= kGlyphCount) {
-        throw SourceError{header.number, "glyph " + std::to_string(*glyph) +
-                                             " is out of range: the font has glyphs 0 to " +
-                                             std::to_string(kGlyphCount - 1)};
+      if (*glyph >= GlyphCount) {
+        Fail(header.number, "le glyphe " + std::to_string(*glyph) + " est hors de la police, qui a les glyphes 0 à " +
+                                std::to_string(GlyphCount - 1));
       }
-      if (turned && *glyph >= kBeeGlyphs) {
-        throw SourceError{header.number, "only the bee glyphs 0 to 31 can be turned"};
+      if (turned && *glyph >= BeeGlyphs) {
+        Fail(header.number, "seuls les glyphes de l'abeille, 0 à 31, se tournent");
       }
       if (blockLine[*glyph] != 0) {
-        throw SourceError{header.number, "glyph " + std::to_string(*glyph) +
-                                             " is drawn twice (also at line " +
-                                             std::to_string(blockLine[*glyph]) + ")"};
+        Fail(header.number, "le glyphe " + std::to_string(*glyph) + " est dessiné deux fois (aussi à la ligne " +
+                                std::to_string(blockLine[*glyph]) + ")");
       }
       blockLine[*glyph] = header.number;
       const auto rows =
-          ReadRows(lines, next, 8, 8, ".#", header.number, "glyph " + std::to_string(*glyph));
+          ReadRows(lines, next, 8, 8, ".#", header.number, "le glyphe " + std::to_string(*glyph));
       GlyphBlock block{*glyph, turned, header.number, {}};
       for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
           if (rows[y][x] == '#') SetInk(block.picture, x, y);
       source.blocks.push_back(block);
     } else if (header.text.find_first_not_of(".#12") == std::string::npos) {
-      throw SourceError{header.number,
-                        "row outside a drawing: the drawing above already has all "
-                        "its rows, or its \"bee\" or \"glyph\" line is missing"};
+      Fail(header.number,
+           "ligne hors d'un dessin : le dessin au-dessus a déjà toutes ses lignes, ou sa ligne \"bee\" ou "
+           "\"glyph\" manque");
     } else {
-      throw SourceError{header.number,
-                        "expected \"bee SIZE\" or \"glyph NUMBER\", found \"" + words[0] + "\""};
+      Fail(header.number, "\"bee TAILLE\" ou \"glyph NUMÉRO\" attendu, trouvé \"" + words[0] + "\"");
     }
   }
-  if (!source.bee) throw SourceError{number, "the source has no bee drawing (\"bee SIZE\")"};
+  if (!source.bee) Fail(number, "la source n'a pas de dessin de l'abeille (\"bee TAILLE\")");
   return source;
 }
 
@@ -234,17 +228,17 @@ bool BeeInk(const BeeDrawing& bee, int wingPosition, int x, int y) {
 Picture SampleBee(const BeeDrawing& bee, int wingPosition, int d) {
   const auto [c, s] = DirectionVector(d);
   const double scale = bee.size / 8.0, middle = bee.size / 2.0;
-  constexpr int samples = kSamplesPerAxis * kSamplesPerAxis;
+  constexpr int samples = SamplesPerAxis * SamplesPerAxis;
   Picture picture;
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
       int hits = 0;
-      for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
-        for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
+      for (int sy = 0; sy < SamplesPerAxis; ++sy) {
+        for (int sx = 0; sx < SamplesPerAxis; ++sx) {
           // Screen offset from the glyph's centre; the heading (c, -s) on the screen is the
           // drawing's +x, the bee's right side (s, c) the drawing's +y.
-          const double gx = x + (sx + 0.5) / kSamplesPerAxis - 4;
-          const double gy = y + (sy + 0.5) / kSamplesPerAxis - 4;
+          const double gx = x + (sx + 0.5) / SamplesPerAxis - 4;
+          const double gy = y + (sy + 0.5) / SamplesPerAxis - 4;
           const double bx = gx * c - gy * s;
           const double by = gx * s + gy * c;
           const int px = static_cast<int>(std::floor(bx * scale + middle));
@@ -280,14 +274,14 @@ Picture DiagonalMirror(const Picture& p) {
 // a quarter turn of `from` or of its mirror image.
 std::optional<Picture> CarryDirection(const Picture& p, int from, int to) {
   for (int q = 0; q < 4; ++q) {
-    if ((from + 4 * q) % kDirections == to) {
+    if ((from + 4 * q) % Directions == to) {
       Picture out = p;
       for (int i = 0; i < q; ++i) out = QuarterTurn(out);
       return out;
     }
   }
   for (int q = 0; q < 4; ++q) {
-    if ((4 - from + 4 * q + kDirections) % kDirections == to) {
+    if ((4 - from + 4 * q + Directions) % Directions == to) {
       Picture out = DiagonalMirror(p);
       for (int i = 0; i < q; ++i) out = QuarterTurn(out);
       return out;
@@ -298,28 +292,27 @@ std::optional<Picture> CarryDirection(const Picture& p, int from, int to) {
 
 // The 44 glyphs: each bee glyph from its own block, else from a turned block of the same kind,
 // else sampled from the drawing; glyphs 32..43 from their blocks, empty when there is none.
-std::array<Picture, kGlyphCount> BuildGlyphs(const FontSource& source) {
-  std::array<const GlyphBlock*, kGlyphCount> own{};
+std::array<Picture, GlyphCount> BuildGlyphs(const FontSource& source) {
+  std::array<const GlyphBlock*, GlyphCount> own{};
   for (const GlyphBlock& b : source.blocks) own[b.glyph] = &b;
 
-  std::array<Picture, kGlyphCount> glyphs{};
-  for (int g = 0; g < kGlyphCount; ++g) {
+  std::array<Picture, GlyphCount> glyphs{};
+  for (int g = 0; g < GlyphCount; ++g) {
     if (own[g]) {
       glyphs[g] = own[g]->picture;
       continue;
     }
-    if (g >= kBeeGlyphs) continue;
-    const int wing = g / kDirections, d = g % kDirections;
+    if (g >= BeeGlyphs) continue;
+    const int wing = g / Directions, d = g % Directions;
     const GlyphBlock* carrier = nullptr;
     for (const GlyphBlock& b : source.blocks) {
-      if (!b.turned || b.glyph / kDirections != wing) continue;
-      const auto carried = CarryDirection(b.picture, b.glyph % kDirections, d);
+      if (!b.turned || b.glyph / Directions != wing) continue;
+      const auto carried = CarryDirection(b.picture, b.glyph % Directions, d);
       if (!carried) continue;
       if (carrier) {
-        throw SourceError{
-            b.line, "glyph " + std::to_string(g) + " is reached by the turned glyph " +
-                        std::to_string(carrier->glyph) + " (line " + std::to_string(carrier->line) +
-                        ") and by this one; give it a block of its own or turn only one of them"};
+        Fail(b.line, "le glyphe " + std::to_string(g) + " est atteint par le glyphe tourné " +
+                         std::to_string(carrier->glyph) + " (ligne " + std::to_string(carrier->line) +
+                         ") et par celui-ci ; donnez-lui un dessin à lui, ou n'en tournez qu'un");
       }
       carrier = &b;
       glyphs[g] = *carried;
@@ -332,33 +325,33 @@ std::array<Picture, kGlyphCount> BuildGlyphs(const FontSource& source) {
 // ---------------------------------------------------------------------------------------------
 // Writing and showing
 
-std::string FontBytes(const std::array<Picture, kGlyphCount>& glyphs) {
-  std::string bytes(kHeaderSize + kGlyphCount * 8 * kRowBytes, '\0');
+std::string FontBytes(const std::array<Picture, GlyphCount>& glyphs) {
+  std::string bytes(HeaderSize + GlyphCount * 8 * RowBytes, '\0');
   const std::string id =
       "APIVOL figabz.bin: glyph font, 44 glyphs of 8 x 8 pixels in rows of 2 bytes from byte 133";
-  bytes.replace(0, std::min(id.size(), static_cast<std::size_t>(kHeaderSize - 1)), id);
-  for (int g = 0; g < kGlyphCount; ++g)
+  bytes.replace(0, std::min(id.size(), static_cast<std::size_t>(HeaderSize - 1)), id);
+  for (int g = 0; g < GlyphCount; ++g)
     for (int r = 0; r < 8; ++r)
-      bytes[kHeaderSize + (8 * g + r) * kRowBytes] = static_cast<char>(glyphs[g].rows[r]);
+      bytes[HeaderSize + (8 * g + r) * RowBytes] = static_cast<char>(glyphs[g].rows[r]);
   return bytes;
 }
 
 // The caption of a glyph in the preview: the heading and wing position of a bee glyph, the
 // use of a mark.
 std::string GlyphCaption(int g) {
-  if (g < kBeeGlyphs) {
+  if (g < BeeGlyphs) {
     char caption[32];
-    std::snprintf(caption, sizeof caption, "%g w%d", (g % kDirections) * 22.5, g / kDirections + 1);
+    std::snprintf(caption, sizeof caption, "%g w%d", (g % Directions) * 22.5, g / Directions + 1);
     return caption;
   }
   static const char* const marks[] = {"flower", "sun", "hive", "cross", "arrow up", "", "arrow dn"};
-  return g - kBeeGlyphs < 7 ? marks[g - kBeeGlyphs] : "";
+  return g - BeeGlyphs < 7 ? marks[g - BeeGlyphs] : "";
 }
 
-void PrintPreview(const std::array<Picture, kGlyphCount>& glyphs, std::ostream& out) {
+void PrintPreview(const std::array<Picture, GlyphCount>& glyphs, std::ostream& out) {
   constexpr int perLine = 8;
-  for (int first = 0; first < kGlyphCount; first += perLine) {
-    const int last = std::min(first + perLine, kGlyphCount);
+  for (int first = 0; first < GlyphCount; first += perLine) {
+    const int last = std::min(first + perLine, GlyphCount);
     for (int g = first; g < last; ++g) {
       char label[32];
       std::snprintf(label, sizeof label, "%-10d", g);
@@ -383,8 +376,8 @@ void PrintPreview(const std::array<Picture, kGlyphCount>& glyphs, std::ostream& 
 }
 
 int Usage() {
-  std::cerr << "usage: make_figabz SOURCE OUTPUT\n"
-               "       make_figabz --preview SOURCE\n";
+  std::cerr << "usage : make_figabz SOURCE SORTIE\n"
+               "        make_figabz --preview SOURCE\n";
   return 2;
 }
 
@@ -397,16 +390,11 @@ int main(int argc, char** argv) {
 
   std::ifstream in(sourcePath);
   if (!in) {
-    std::cerr << "make_figabz: cannot read " << sourcePath << "\n";
+    std::cerr << "make_figabz : lecture impossible de " << sourcePath << "\n";
     return 1;
   }
-  std::array<Picture, kGlyphCount> glyphs;
-  try {
-    glyphs = BuildGlyphs(ParseSource(in));
-  } catch (const SourceError& e) {
-    std::cerr << sourcePath << ":" << e.line << ": " << e.message << "\n";
-    return 1;
-  }
+  SourcePath = sourcePath;
+  const std::array<Picture, GlyphCount> glyphs = BuildGlyphs(ParseSource(in));
 
   if (preview) {
     PrintPreview(glyphs, std::cout);
@@ -418,7 +406,7 @@ int main(int argc, char** argv) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
-    std::cerr << "make_figabz: cannot write " << outputPath << "\n";
+    std::cerr << "make_figabz : écriture impossible de " << outputPath << "\n";
     std::remove(outputPath.c_str());
     return 1;
   }
