@@ -9,7 +9,7 @@
 #     [--exercises FOLDER]         with the school's own exercises (NAME.QCM, NAME.EXO in UTF-8) beside
 #                                  the package's, converted and checked first
 #   scripts/web.sh --test          builds, then runs the page's tests in headless Chromium
-#   scripts/web.sh --bench         builds, then measures the page (bench/web_bench.mjs)
+#   scripts/web.sh --bench         builds, then measures the page (bench/web_bench.mjs, web_budgets.mjs)
 #
 # Installs what it needs: Debian's emscripten (with nodejs and npm), Chromium for --test, and the
 # npm packages of web/package.json into build/npm. The package's data and font tables come from a
@@ -91,9 +91,11 @@ case "$mode" in
     node "$root/tests/web/school.mjs" "$page" "$npm_dir" "$web_build/school"
     # The page's benchmarks run and print (their figures are measured by --bench).
     node "$root/bench/web_bench.mjs" "$page" "$npm_dir" --quick >/dev/null
+    node "$root/bench/web_budgets.mjs" "$page" "$npm_dir" --quick >/dev/null
     ;;
   bench)
     node "$root/bench/web_bench.mjs" "$page" "$npm_dir"
+    node "$root/bench/web_budgets.mjs" "$page" "$npm_dir"
     ;;
   serve)
     exec node "$root/web/serve.mjs" "$page" "${PORT:-8000}"
