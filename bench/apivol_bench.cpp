@@ -25,6 +25,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+
+#include "x_client.h"
 #endif
 
 #include <limits.h>
@@ -381,46 +383,8 @@ void MeasureDrawing() {
 #if BENCH_X11
 // --- Key to screen: key events sent to the window as the X server's other clients would, and the
 // window's pixels read back from the server until the effect shows.
-Window FindWindow(Display* dpy, Window under, const char* title) {
-  // The title as any text type, which may say more after the name.
-  XTextProperty name{};
-  if (XGetWMName(dpy, under, &name) && name.value) {
-    const bool match = std::strncmp(reinterpret_cast<const char*>(name.value), title, std::strlen(title)) == 0;
-    XFree(name.value);
-    if (match) return under;
-  }
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (XQueryTree(dpy, under, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(dpy, children[i], title);
-    if (children) XFree(children);
-  }
-  return found;
-}
-
-std::vector<uint32_t> Pixels(Display* dpy, Window w, int x, int y, int width, int height) {
-  std::vector<uint32_t> p;
-  XImage* image = XGetImage(dpy, w, x, y, width, height, AllPlanes, ZPixmap);
-  if (!image) return p;
-  for (int j = 0; j < height; ++j)
-    for (int i = 0; i < width; ++i) p.push_back(XGetPixel(image, i, j) & 0xFFFFFF);
-  XDestroyImage(image);
-  return p;
-}
-
 void SendKey(Display* dpy, Window w, KeySym sym) {
-  for (bool press : {true, false}) {
-    XKeyEvent e{};
-    e.type = press ? KeyPress : KeyRelease;
-    e.display = dpy;
-    e.window = w;
-    e.root = DefaultRootWindow(dpy);
-    e.time = CurrentTime;
-    e.same_screen = True;
-    e.keycode = XKeysymToKeycode(dpy, sym);
-    XSendEvent(dpy, w, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
-  }
+  for (bool press : {true, false}) xclient::SendKeyEvent(dpy, w, XKeysymToKeycode(dpy, sym), 0, press, CurrentTime);
   XFlush(dpy);
 }
 
@@ -434,7 +398,7 @@ void MeasureKeyToScreen() {
   XSetErrorHandler(IgnoreXError);
   Window w = 0;
   const bool ready = dpy && bench::WaitFor([&] {
-    return bench::Exists(r.outDir + "/ready.png") && (w = FindWindow(dpy, DefaultRootWindow(dpy), "APIVOL"));
+    return bench::Exists(r.outDir + "/ready.png") && (w = xclient::FindWindow(dpy, DefaultRootWindow(dpy), "APIVOL"));
   }, 60);
   std::vector<double> latencies;
   if (ready) {
@@ -442,10 +406,10 @@ void MeasureKeyToScreen() {
     XWindowAttributes a{};
     XGetWindowAttributes(dpy, w, &a);
     // Where a DOWN shows: the pixels that differ once the highlight has moved.
-    const auto first = Pixels(dpy, w, 0, 0, a.width, a.height);
+    const auto first = xclient::WindowPixels(dpy, w, 0, 0, a.width, a.height);
     SendKey(dpy, w, XK_Down);
     bench::SleepSeconds(0.5);
-    const auto second = Pixels(dpy, w, 0, 0, a.width, a.height);
+    const auto second = xclient::WindowPixels(dpy, w, 0, 0, a.width, a.height);
     int px = -1, py = -1;
     for (size_t i = 0; i < first.size() && i < second.size() && px < 0; ++i)
       if (first[i] != second[i]) {
@@ -455,11 +419,11 @@ void MeasureKeyToScreen() {
     const int rounds = quick ? 2 : 20;
     for (int i = 0; i < rounds && px >= 0; ++i) {
       bench::SleepSeconds(0.1 + 0.0123 * (i % 7));  // keys come at any point of a frame
-      const uint32_t shown = Pixels(dpy, w, px, py, 1, 1).at(0);
+      const uint32_t shown = xclient::WindowPixels(dpy, w, px, py, 1, 1).at(0);
       const double t0 = bench::WallSeconds();
       SendKey(dpy, w, i % 2 == 0 ? XK_Up : XK_Down);
       while (bench::WallSeconds() - t0 < 1) {
-        const auto now = Pixels(dpy, w, px, py, 1, 1);
+        const auto now = xclient::WindowPixels(dpy, w, px, py, 1, 1);
         if (!now.empty() && now[0] != shown) {
           latencies.push_back(1000 * (bench::WallSeconds() - t0));
           break;

@@ -7,7 +7,7 @@ add_executable(apivol_bench ${CMAKE_CURRENT_SOURCE_DIR}/apivol_bench.cpp)
 target_link_libraries(apivol_bench PRIVATE test_support PNG::PNG)
 find_package(X11)
 if(X11_FOUND)
-  target_link_libraries(apivol_bench PRIVATE X11::X11)
+  target_link_libraries(apivol_bench PRIVATE x_client)
   target_compile_definitions(apivol_bench PRIVATE BENCH_X11=1)
 endif()
 add_custom_target(bench

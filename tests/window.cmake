@@ -6,7 +6,7 @@ if(APIVOL_HAVE_SDL)
     apivol_test_program(winprobe ${CMAKE_CURRENT_SOURCE_DIR}/programs/window_probe.cpp)
     apivol_test(window_test HOST_TIME ${CMAKE_CURRENT_SOURCE_DIR}/window_test.cpp
                 ${CMAKE_CURRENT_SOURCE_DIR}/installation_fixture.cpp)
-    target_link_libraries(window_test PRIVATE SDL2::SDL2 X11::X11)
+    target_link_libraries(window_test PRIVATE SDL2::SDL2 x_client)
     add_dependencies(window_test package_files winprobe)
   endif()
   # The figure holds for the package as users run it; a sanitized build only prints it.

@@ -36,6 +36,7 @@
 
 #include "harness.h"
 #include "virtual_display.h"
+#include "x_client.h"
 #include "private/machine_services.h"
 
 namespace fs = std::filesystem;
@@ -205,38 +206,9 @@ inline void Stop(Program& p) {
 
 // --- Talking to the window through the X server.
 // The window's title as the window manager shows it (UTF-8).
-inline std::string Title(Window w) {
-  const Atom name = XInternAtom(dpy, "_NET_WM_NAME", False), utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success && data) {
-    title.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-  }
-  return title;
-}
-
+inline std::string Title(Window w) { return xclient::WindowTitle(dpy, w); }
 // The window whose title begins with `title`.
-inline Window FindWindow(Window under, const std::string& title) {
-  if (Title(under).rfind(title, 0) == 0) return under;
-  char* name = nullptr;
-  if (XFetchName(dpy, under, &name) && name) {
-    const bool match = std::string(name).rfind(title, 0) == 0;
-    XFree(name);
-    if (match) return under;
-  }
-  Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (XQueryTree(dpy, under, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(children[i], title);
-    if (children) XFree(children);
-  }
-  return found;
-}
+inline Window FindWindow(Window under, const std::string& title) { return xclient::FindWindow(dpy, under, title); }
 
 inline Window WaitForWindow() {
   Window w = 0;
@@ -266,12 +238,8 @@ inline void WindowSize(Window w, int& width, int& height) {
 inline Picture Capture(Window w) {
   Picture p;
   WindowSize(w, p.width, p.height);
-  XImage* image = XGetImage(dpy, w, 0, 0, p.width, p.height, AllPlanes, ZPixmap);
-  if (!image) return Picture{};
-  p.rgb.resize(static_cast<size_t>(p.width) * p.height);
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.rgb[static_cast<size_t>(y) * p.width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
-  XDestroyImage(image);
+  p.rgb = xclient::WindowPixels(dpy, w, 0, 0, p.width, p.height);
+  if (p.rgb.empty()) return Picture{};
   return p;
 }
 
@@ -285,17 +253,8 @@ inline bool KeyFor(KeySym sym, KeyCode& code, unsigned& state) {
 
 inline Time keyTime = 1000;
 inline void SendKeyEvent(Window w, KeyCode code, unsigned state, bool press) {
-  XKeyEvent e{};
-  e.type = press ? KeyPress : KeyRelease;
-  e.display = dpy;
-  e.window = w;
-  e.root = DefaultRootWindow(dpy);
-  e.subwindow = None;
-  e.time = keyTime += 20;  // a time of its own: a release and a press within 2 ms read as a key repeat
-  e.same_screen = True;
-  e.keycode = code;
-  e.state = state;
-  XSendEvent(dpy, w, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+  // A time of its own: a release and a press within 2 ms read as a key repeat.
+  xclient::SendKeyEvent(dpy, w, code, state, press, keyTime += 20);
 }
 
 // A key typed as a person types it: the modifier keys pressed first and let go last.
