@@ -79,7 +79,7 @@ std::string FormatDecimal(int n) {
   std::string s = n < 0 ? "-" : "";
   const int a = std::abs(n);
   s += std::to_string(a / 10);
-  if (a % 10 != 0) s += "." + std::to_string(a % 10);
+  if (a % 10 != 0) s += "," + std::to_string(a % 10);
   return s;
 }
 

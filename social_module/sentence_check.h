@@ -42,8 +42,9 @@ struct SentenceVerdict {
 SentenceVerdict JudgeSentence(const SentenceMode& mode, std::string_view letters, const double* typed,
                               const FlowerPlace& place, bool angleRequired);
 
-// N tenths as text: "-" when negative, the whole part, and "." and the tenth only when it is not 0
-// (35 gives "3.5", -20 "-2", -5 "-0.5").
+// N tenths as the demonstration types them: "-" when negative, the whole part, and a comma and the
+// tenth only when it is not 0, as the plan's and the graph's labels write it (35 gives "3,5", -20 "-2",
+// -5 "-0,5").
 std::string FormatDecimal(int n);
 
 // A demonstration script into keys: a digit n then a key gives n times that key; E is ENTREE (13), B

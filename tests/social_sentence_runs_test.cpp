@@ -226,6 +226,14 @@ TEST(PositionSentence, CoordinatesFirstThenAnAngleAndADistanceWithTheDemonstrati
   EXPECT_LT(demoDirection, demo);
   EXPECT_GT(FindLine(run, "text", "km ", demoDirection), demoDirection);
   EXPECT_LT(FindLine(run, "text", "km ", demoDirection), demo);
+  // It types its numbers as the plan's labels and the curve write them: tenths after a comma.
+  int commas = 0;
+  for (const TextLine& t : TextsBetween(run, demoDirection, demo)) {
+    if (t.text.find_first_of("0123456789") == std::string::npos) continue;
+    EXPECT_EQ(t.text.find('.'), std::string::npos) << "the demonstration typed \"" << t.text << "\"";
+    commas += t.text.find(',') != std::string::npos;
+  }
+  EXPECT_GT(commas, 0);
   socialetest::WritePng(SnapshotPath("position_built"), run.Snap("built"));
   socialetest::WritePng(SnapshotPath("position_demonstrated"), run.Snap("demonstrated"));
 }

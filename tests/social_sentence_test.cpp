@@ -242,12 +242,12 @@ TEST_F(Sentences, TheDistanceIsCountedInRingsOfThePlan) {
   }
 }
 
-TEST(SentenceNumbers, TenthsAreWrittenWithoutAZeroTenth) {
+TEST(SentenceNumbers, TenthsAreWrittenWithACommaAndWithoutAZeroTenth) {
   struct Case {
     int n;
     const char* text;
   };
-  for (const Case& c : {Case{35, "3.5"}, Case{-20, "-2"}, Case{-5, "-0.5"}, Case{0, "0"}, Case{120, "12"}})
+  for (const Case& c : {Case{35, "3,5"}, Case{-20, "-2"}, Case{-5, "-0,5"}, Case{0, "0"}, Case{120, "12"}})
     EXPECT_EQ(FormatDecimal(c.n), c.text) << c.n;
 }
 
