@@ -263,12 +263,13 @@ void PlaceFlower(Sentence& s) {
 }
 
 // On CGA's 640 x 200 screen the position menu, two lines longer than the conclusion's, stands at the
-// top so that its last line ends above the sentence box. The conclusion's menu is wider: its heading
+// very top (its margin above runs off the screen) so that its ground, drawn again at every choice,
+// ends above the sentence box instead of wiping the box's top line and the top row of its first line. The conclusion's menu is wider: its heading
 // lines step aside from it on their second and third lines, and so do its title and verdicts, which
 // the menu would otherwise cover. The key line stands a few rows higher, so that the sentence box no
 // longer cuts off its bottom, and the verdicts above it, clear of it.
 SentenceLayout LayoutFor(bool cga, bool position) {
-  if (cga && position) return {10, 0, 165, 0, 0, 165, 50, false, 228, 281, 160, 246, 41, 42, 43};
+  if (cga && position) return {10, -6, 165, 0, 0, 165, 50, false, 228, 281, 160, 246, 41, 42, 43};
   if (cga) return {10, 9, 165, 0, 65, 230, 50, false, 228, 281, 230, 246, 41, 42, 43};
   return {10, ScaleX(48), 1, 24, 0, 1, 2, true, 5, 290, 100, ScaleY(310) - 35, 36, 38, 32};
 }

@@ -177,6 +177,15 @@ TEST(PositionSentence, OnCgaTheFlowerStandsOffEveryTextOfTheScreen) {
     for (int y = flower.y; y <= bottom; ++y)
       for (int x = flower.x; x <= right; ++x) changed += message.At(x, y) != plan.At(x, y);
     EXPECT_EQ(changed, 0) << "seed " << seed;
+    // The menu, drawn again at every fragment the demonstration took, leaves the sentence box whole:
+    // its top line (two rows above the first line of words, which starts at x 20) runs unbroken.
+    int firstLine = -1;
+    for (const TextLine& t : TextsBetween(run, menu, goOn))
+      if (t.x == 20 && t.y > 150) firstLine = t.y;
+    ASSERT_GT(firstLine, 0) << "seed " << seed;
+    int gaps = 0;
+    for (int x = 1; x <= message.width - 6; ++x) gaps += message.At(x, firstLine - 2) == Black;
+    EXPECT_EQ(gaps, 0) << "seed " << seed << ": the sentence box's top line at y " << firstLine - 2;
     if (seed == 12) socialetest::WritePng(SnapshotPath("cga_position_message"), message);
   }
 }
