@@ -96,6 +96,22 @@ void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow) {
 
 void DrawMousePointer(uint32_t* rgb, int width, int height) { DrawPointer(rgb, width, height); }
 
+void DrawTextBlink(uint32_t* rgb, int width, bool on) {
+  const Display& d = M().display;
+  if (d.graphics) return;
+  auto fill = [&](int col, int row, int first, int last, uint32_t colour) {
+    for (int y = row * 14 + first; y <= row * 14 + last; ++y) std::fill_n(rgb + y * width + col * 8, 8, colour);
+  };
+  for (int row = 0; row < TextRows; ++row)
+    for (int col = 0; col < TextCols; ++col) {
+      const Cell c = d.text[row][col];
+      if ((c.attr & 0x80) && !on) fill(col, row, 0, 13, PaletteRgb((c.attr >> 4) & 7));
+    }
+  const int col = d.cursorX - 1, row = d.cursorY - 1;
+  if (on && col >= 0 && col < TextCols && row >= 0 && row < TextRows)
+    fill(col, row, 11, 12, PaletteRgb(d.text[row][col].attr & 15));  // the underline's scan lines
+}
+
 void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer) {
   const Display& d = M().display;
   width = d.width;

@@ -97,6 +97,10 @@ void RenderScreen(uint32_t* rgb, int& width, int& height, bool withPointer);
 // into a picture of the mode's width; and the pointer over such a picture (what a present redraws).
 void RenderScreenRows(uint32_t* rgb, int firstRow, int lastRow);
 void DrawMousePointer(uint32_t* rgb, int width, int height);
+// What the adapter makes blink on the text screen, over such a picture: in the off phase the blinking
+// characters hidden, in the on phase the cursor drawn (about twice a second: BlinkHalfMs each).
+constexpr int BlinkHalfMs = 267;
+void DrawTextBlink(uint32_t* rgb, int width, bool on);
 uint32_t PaletteRgb(int egaIndex);   // the 16 standard colours
 
 // --- png_file.cpp (libpng, compressed), or png_stored.cpp without libpng (stored blocks, larger): a

@@ -23,12 +23,12 @@ constexpr double YieldMs = 50;           // a program that never waits lets the 
 
 uint32_t rgba[MaxWidth * MaxHeight];
 uint32_t shownGeneration = UINT32_MAX;
-int shownMouseX = -1, shownMouseY = -1, shownMouseVisible = -1;
+int shownMouseX = -1, shownMouseY = -1, shownMouseVisible = -1, shownBlink = -1;
 double lastFrameMs = 0, lastYieldMs = 0;
 
 // clang-format off
-EM_JS(void, PageShow, (const void* pixels, int width, int height, int graphics), {
-  Module.apivol.show(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, graphics);
+EM_JS(void, PageShow, (const void* pixels, int width, int height, int pointer), {
+  Module.apivol.show(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, pointer);
 });
 
 EM_JS(double, PageNowMs, (), { return performance.now(); });
@@ -51,20 +51,32 @@ void Present(bool always) {
   const Display& d = M().display;
   const Mouse& m = M().mouse;
   const int visible = m.reset && m.shown > 0;
-  if (d.generation == shownGeneration && m.x == shownMouseX && m.y == shownMouseY && visible == shownMouseVisible)
+  const int blink = !d.graphics && static_cast<uint64_t>(now / BlinkHalfMs) % 2 == 0;
+  if (d.generation == shownGeneration && m.x == shownMouseX && m.y == shownMouseY && visible == shownMouseVisible &&
+      blink == shownBlink)
     return;
   lastFrameMs = now;
   shownGeneration = d.generation;
   shownMouseX = m.x;
   shownMouseY = m.y;
   shownMouseVisible = visible;
+  shownBlink = blink;
   int width = 0, height = 0;
-  RenderScreen(rgba, width, height, true);
+  RenderScreen(rgba, width, height, false);
+  DrawTextBlink(rgba, width, blink);
+  DrawMousePointer(rgba, width, height);
   for (int i = 0; i < width * height; ++i) {
     const uint32_t p = rgba[i];
     rgba[i] = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
   }
-  PageShow(rgba, width, height, d.graphics);
+  PageShow(rgba, width, height, visible);
+}
+
+// How long a wait may last before the text screen's blink changes phase (the whole wait elsewhere).
+double UntilBlinkMs(double ms) {
+  if (Headless() || M().display.graphics) return ms;
+  const double now = PageNowMs();
+  return std::min(ms, (static_cast<uint64_t>(now / BlinkHalfMs) + 1) * BlinkHalfMs - now + 1);
 }
 
 // A run that never waits (the virtual clock) lets the page draw and take its events now and then.
@@ -90,7 +102,7 @@ void BackendPump() {
 
 bool BackendWait(uint64_t us, uint32_t seen) {
   if (!Headless()) Present(true);
-  const bool arrived = PageWait(static_cast<double>(us) / 1000.0) != 0;
+  const bool arrived = PageWait(UntilBlinkMs(static_cast<double>(us) / 1000.0)) != 0;
   lastYieldMs = PageNowMs();
   web::TakeInput();
   return arrived || M().clock.events.load(std::memory_order_acquire) != seen;

@@ -22,13 +22,11 @@
 namespace mach::window {
 
 namespace {
-constexpr int BlinkHalfMs = 267;   // text and cursor blink: about twice a second
 // A change of the blink phase is shown at the window's next wake-up (a picture of the program, the
 // end of a wait: a waiting program's clock wakes it ten times a second) rather than at one of its
 // own, unless none comes this soon after it: blinking then costs no wake-up, at most this late.
 constexpr int BlinkSlackMs = 100;
 constexpr int CellWidth = 8, CellHeight = 14;
-constexpr int CursorTop = 11, CursorBottom = 12;  // the underline cursor's scan lines in a cell
 
 SDL_Window* win = nullptr;
 enum class Output { Renderer, X11, Surface };
@@ -70,23 +68,10 @@ Shown Current() {
   return s;
 }
 
-void FillCell(int col, int row, int firstLine, int lastLine, uint32_t colour, int width) {
-  for (int y = row * CellHeight + firstLine; y <= row * CellHeight + lastLine; ++y)
-    std::fill_n(rgb.data() + y * width + col * CellWidth, CellWidth, colour);
-}
-
 // The text screen as the adapter shows it at this moment: blinking characters hidden in the off
 // phase, the cursor drawn in the on phase, the mouse pointer inverting its cell.
 void TextExtras(const Shown& s, int width) {
-  const Display& d = M().display;
-  for (int row = 0; row < TextRows; ++row)
-    for (int col = 0; col < TextCols; ++col) {
-      const Cell c = d.text[row][col];
-      if ((c.attr & 0x80) && !s.blinkOn) FillCell(col, row, 0, CellHeight - 1, PaletteRgb((c.attr >> 4) & 7), width);
-    }
-  const int col = d.cursorX - 1, row = d.cursorY - 1;
-  if (s.blinkOn && col >= 0 && col < TextCols && row >= 0 && row < TextRows)
-    FillCell(col, row, CursorTop, CursorBottom, PaletteRgb(d.text[row][col].attr & 15), width);
+  DrawTextBlink(rgb.data(), width, s.blinkOn);
   if (s.pointer) {
     const int pc = s.mouseX / 8, pr = s.mouseY / 8;
     if (pc < 0 || pc >= TextCols || pr < 0 || pr >= TextRows) return;

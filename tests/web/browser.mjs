@@ -30,10 +30,10 @@ export async function startBrowser(npmDir) {
 
 // Opens the page of `pageDir` (served on localhost) in a fresh headless Chromium. `npmDir` holds
 // node_modules/playwright-core.
-export async function openPage(pageDir, npmDir, { query = "?test", viewport = { width: 1024, height: 800 } } = {}) {
+export async function openPage(pageDir, npmDir, { query = "?test", viewport = { width: 1024, height: 800 }, hasTouch = false } = {}) {
   const server = await serve(pageDir);
   const browser = await startBrowser(npmDir);
-  const context = await browser.newContext({ viewport });
+  const context = await browser.newContext({ viewport, hasTouch });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", e => errors.push(e.message));

@@ -1,6 +1,6 @@
 // The page as a person uses it, on the real clock, in headless Chromium: keys and clicks into the
 // canvas from the first run's adaptation through APIVOL to sociale and back, then the morphology's
-// screen printed (offered as a download) and its pointing with the mouse; a screenshot of the canvas at each step (into OUT_DIR); then a reload,
+// screen printed (offered as a download) and its pointing with the mouse and with a finger; a screenshot of the canvas at each step (into OUT_DIR); then a reload,
 // which keeps par_ab.dat and the journal and starts APIVOL at once.
 //
 //   node live.mjs PAGE_DIR NPM_DIR OUT_DIR
@@ -13,7 +13,7 @@ const [pageDir, npmDir, outDir] = process.argv.slice(2);
 rmSync(outDir, { recursive: true, force: true });
 mkdirSync(outDir, { recursive: true });
 
-const session = await openPage(pageDir, npmDir, { query: "?trace" });
+const session = await openPage(pageDir, npmDir, { query: "?trace", hasTouch: true });
 const { page } = session;
 const canvas = page.locator("#screen");
 let step = 0, failed = 0;
@@ -40,10 +40,12 @@ async function shot(name) {
   await canvas.screenshot({ path: file });
 }
 
-// A click at the mouse driver's X, Y of a 640 x 350 screen.
-async function clickAt(x, y) {
+// A click (or a tap of a finger) at the mouse driver's X, Y of a 640 x 350 screen.
+async function clickAt(x, y, tap = false) {
   const box = await canvas.boundingBox();
-  await page.mouse.click(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 350);
+  const px = box.x + (x + 0.5) * box.width / 640, py = box.y + (y + 0.5) * box.height / 350;
+  if (tap) await page.touchscreen.tap(px, py);
+  else await page.mouse.click(px, py);
 }
 
 function check(what, ok) {
@@ -110,6 +112,15 @@ try {
   await until("Echecs:1");
   await shot("pointed_outside");
   await page.waitForTimeout(2500);  // the notice stays its while
+  // Not leaving after all; the question answered again, by a finger: a tap is a click.
+  await page.keyboard.press("Escape");
+  await until("QUITTER");
+  await page.keyboard.press("n");
+  await page.waitForTimeout(300);
+  await clickAt(20, 20, true);
+  await until("Echecs:2");
+  await shot("tapped_outside");
+  await page.waitForTimeout(2500);
   await page.keyboard.press("Escape");
   await until("QUITTER");
   await page.keyboard.press("o");

@@ -23,7 +23,6 @@ const Machine = (() => {
     canvas: null,
     context: null,
     picture: null,      // ImageData of the mode's size
-    shownGraphics: true,
     env: {},            // the machine's settings for every program
     audio: null,
     oscillator: null,
@@ -272,7 +271,8 @@ const Machine = (() => {
 
   // --- What the programs call.
 
-  function show(pixels, width, height, graphics) {
+  // The picture of the screen; the page's own arrow only where the driver draws no pointer.
+  function show(pixels, width, height, pointer) {
     const c = page.canvas;
     if (!c) return;
     if (c.width !== width || c.height !== height || !page.picture) {
@@ -282,7 +282,7 @@ const Machine = (() => {
     }
     page.picture.data.set(pixels);
     page.context.putImageData(page.picture, 0, 0);
-    page.shownGraphics = !!graphics;
+    c.style.cursor = pointer ? "none" : "default";
   }
 
   // Resolves to 1 when an input arrived, 0 when `ms` passed.
