@@ -82,6 +82,7 @@ try {
   await until("exit\t0");
   await until("EXPERIENCES");
   await shot("back_in_apivol");
+  check("the speaker sounded through the page's audio", (await page.evaluate(() => Machine.page.tones || 0)) > 0);
   check("APIVOL → sociale → APIVOL", (await page.evaluate(() => Machine.trace())).includes("exec\t.\\sociale.exe"));
   // Back to the main menu, the morphology, one wrong pointing with the mouse.
   await page.keyboard.press("Escape");

@@ -314,6 +314,7 @@ const Machine = (() => {
         page.oscillator.start();
       }
       page.oscillator.frequency.setValueAtTime(hz, page.audio.currentTime);
+      page.tones = (page.tones || 0) + 1;  // tones sounded so far (the tests look)
     } else if (page.oscillator) {
       page.oscillator.stop();
       page.oscillator = null;
