@@ -55,6 +55,7 @@ struct SentenceLayout {
   int keyLineX, keyLineY;
   int verdictX, verdictY;
   int arrow1, arrow2, flower;            // glyphs
+  int requestX, requestY;                // the request for an angle and a distance (position only)
 };
 
 // One activation of the exercise.
@@ -185,7 +186,7 @@ void RemoveLastFragment(Sentence& s) {
 // The request for an angle and a distance, left on the screen after a right position by coordinates.
 PanelText AngleRequest() { return MakePanelText({"Utilisez", "un angle", "et une distance", "pour localiser", "la fleur."}); }
 PanelStyle AngleRequestStyle(const Sentence& s) {
-  return {.centre = true, .x = s.at.titleX + 3, .y = s.wordY[0] - 80, .titleClr = ClrYellow, .itemClr = ClrYellow,
+  return {.centre = true, .x = s.at.requestX, .y = s.at.requestY, .titleClr = ClrYellow, .itemClr = ClrYellow,
           .fillClr = ClrRed, .centreLines = true};
 }
 
@@ -267,11 +268,14 @@ void PlaceFlower(Sentence& s) {
 // ends above the sentence box instead of wiping the box's top line and the top row of its first line. The conclusion's menu is wider: its heading
 // lines step aside from it on their second and third lines, and so do its title and verdicts, which
 // the menu would otherwise cover. The key line stands a few rows higher, so that the sentence box no
-// longer cuts off its bottom, and the verdicts above it, clear of it.
+// longer cuts off its bottom, and the verdicts above it, clear of it. On the other displays the request
+// for an angle, which stays while the pupil builds the next sentence, stands right of the menu and above
+// the verdicts, so that no verdict blinks over it.
 SentenceLayout LayoutFor(bool cga, bool position) {
-  if (cga && position) return {10, -6, 165, 0, 0, 165, 50, false, 228, 281, 160, 246, 41, 42, 43};
-  if (cga) return {10, 9, 165, 0, 65, 230, 50, false, 228, 281, 230, 246, 41, 42, 43};
-  return {10, ScaleX(48), 1, 24, 0, 1, 2, true, 5, 290, 100, ScaleY(310) - 35, 36, 38, 32};
+  const int sentenceY = ScaleY(310);
+  if (cga && position) return {10, -6, 165, 0, 0, 165, 50, false, 228, 281, 160, 246, 41, 42, 43, 168, sentenceY - 80};
+  if (cga) return {10, 9, 165, 0, 65, 230, 50, false, 228, 281, 230, 246, 41, 42, 43, 0, 0};
+  return {10, ScaleX(48), 1, 24, 0, 1, 2, true, 5, 290, 100, sentenceY - 35, 36, 38, 32, 165, sentenceY - 115};
 }
 
 void DrawHeading(const Sentence& s, const std::string_view (&lines)[HeadingLines]) {

@@ -227,6 +227,21 @@ TEST(PositionSentence, CoordinatesFirstThenAnAngleAndADistanceWithTheDemonstrati
   const int demo = FindLine(run, "text", "Une touche pour poursuivre", distance);
   const int done = FindLine(run, "text", "C'est bon", demo);
   for (int at : {abscissa, right, useAngle, refused, distance, demo, done}) EXPECT_GE(at, 0);
+  // The request for an angle stays on the screen while the next sentences are built: no verdict that
+  // blinks after it (their boxes reach 4 pixels round the letters) stands on one of its lines.
+  std::vector<TextLine> request, verdicts;
+  for (const TextLine& t : TextsBetween(run, right, done + 1)) {
+    for (const char* line : {"Utilisez", "un angle", "et une distance", "pour localiser", "la fleur."})
+      if (t.text == line) request.push_back(t);
+    for (const char* verdict : {"Phrase incorrecte", "Erreur de distance", "Une touche pour poursuivre"})
+      if (t.text == verdict) verdicts.push_back(t);
+  }
+  ASSERT_EQ(request.size(), 5u);
+  ASSERT_GE(verdicts.size(), 3u);
+  for (const TextLine& r : request)
+    for (const TextLine& v : verdicts)
+      EXPECT_TRUE(v.x + v.w + 4 < r.x || r.x + r.w < v.x - 4 || v.y + 12 < r.y || r.y + 8 < v.y - 4)
+          << "\"" << v.text << "\" over \"" << r.text << "\"";
   // "la fleur " once in the first sentence: a used fragment cannot be chosen again.
   EXPECT_EQ(WrittenInSentence(run, "la fleur ", abscissa), 1);
   // The demonstration wrote its sentence by itself between the second wrong one and its end.
