@@ -50,6 +50,39 @@ ScreenRect ToneSquare(const ToneChart& c, int index) {
 
 ScreenRect ToneChartFrame(const ToneChart& c) { return {c.x0 - 2, c.y0 - 2, c.x0 + 4 * c.w + 2, c.y0 + 4 * c.h + 2}; }
 
+TrainingScene TrainingSceneOn(const ScreenMode& m) {
+  const double xs = DesignXScale(m), ys = DesignYScale(m);
+  const int cx = Scaled(355, xs), cy = Scaled(185, ys), size = Scaled(125, xs);
+  const int half = static_cast<int>(Round(size / 2.0));
+  return {cx, cy, size, cx - half, cy - half};
+}
+
+BoxShape TrainingBox(const TrainingScene& t, const ScreenMode& m) { return BoxShapeAt(t.x, t.y, t.size, m); }
+
+ScreenRect BaitRect(const TrainingScene& t, const ScreenMode& m, TrainingBait bait, bool inBox) {
+  const double xs = DesignXScale(m), ys = DesignYScale(m);
+  auto sx = [&](double v) { return Scaled(v, xs); };
+  auto sy = [&](double v) { return Scaled(v, ys); };
+  const int cx = t.cx, cy = t.cy;
+  switch (bait) {
+    case BaitRose: {  // the 8 x 8 rose glyph
+      const int x = inBox ? cx - sx(46) : cx - sx(108), y = inBox ? cy - sy(35) : cy + sy(72);
+      return {x, y, x + 7, y + 7};
+    }
+    case BaitHoney: {  // a pot: an ellipse of radii 6, 2 over one of 4, 1 three design rows lower
+      const int x = inBox ? cx + sx(17) : cx - sx(18), top = inBox ? cy - sy(19) : cy + sy(87);
+      const int bottom = inBox ? cy - sy(16) : cy + sy(90);
+      return {x - 6, top - 2, x + 6, bottom + 1};
+    }
+    case BaitSugar: {  // a lump in perspective, 3 pixels deep
+      const int x1 = inBox ? cx + sx(23) : cx + sx(30), y1 = inBox ? cy + sy(12) : cy + sy(60);
+      const int x2 = inBox ? cx + sx(31) : cx + sx(38), y2 = inBox ? cy + sy(18) : cy + sy(66);
+      return {x1, y1 - 3, x2 + 3, y2};
+    }
+  }
+  return {};
+}
+
 HitBox FlowerHitBox(long fx, long fy) { return {fx - 2, fx + 9, fy - 5, fy + 10}; }
 
 HitBox HiveHitBox(double xScale, double yScale) {

@@ -46,6 +46,18 @@ ScreenRect ToneSquare(const ToneChart& c, int index);
 // The frame drawn around the sixteen squares.
 ScreenRect ToneChartFrame(const ToneChart& c);
 
+// The training simulation: its box, centred at (cx, cy) with side `size`, and the baits (rose, honey,
+// sugar) that stand in the box or outside it, each in the pixels it is drawn on.
+struct TrainingScene {
+  int cx, cy, size;
+  int x, y;  // where the box is drawn: its top left corner, half its side from the centre
+};
+enum TrainingBait { BaitRose, BaitHoney, BaitSugar };
+TrainingScene TrainingSceneOn(const ScreenMode& m);
+// The box as it is drawn at (x, y).
+BoxShape TrainingBox(const TrainingScene& t, const ScreenMode& m);
+ScreenRect BaitRect(const TrainingScene& t, const ScreenMode& m, TrainingBait bait, bool inBox);
+
 // A place of the foraging field that takes a press at (x, y) when x1 < x < x2 and y1 < y < y2.
 struct HitBox {
   long x1, x2, y1, y2;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "apivol_state.h"
 #include "click_sound.h"
 #include "confirm.h"
 #include "cp437.h"
@@ -19,6 +20,7 @@
 #include "marked_text.h"
 #include "menus.h"
 #include "panel_text.h"
+#include "scenes.h"
 #include "text_boxes.h"
 #include "training_baits.h"
 #include "training_sentence.h"
@@ -86,9 +88,8 @@ void SetUp() {
   if (GraphDriver != CGA) ShowChoiceHint();
   SetColor(ClrLightGreen);
   ClearSentence();
-  const TrainingBoxPlace box = TrainingBox();
-  const int half = static_cast<int>(box.size / 2.0 + 0.5);
-  DrawBox(box.cx - half, box.cy - half, box.size, ClrLightGreen);
+  const TrainingScene box = TrainingSceneOn(ThisScreen());
+  DrawBox(box.x, box.y, box.size, ClrLightGreen);
   InputText = "";
   RunPanel(WordMenu, WordMenuStyle(true, 1));
   const PanelText instruction =

@@ -2,12 +2,6 @@
 #pragma once
 #include <string_view>
 
-// The box of the simulation on the screen: its centre and its width, in pixels.
-struct TrainingBoxPlace {
-  int cx, cy, size;
-};
-TrainingBoxPlace TrainingBox();
-
 // Draws each object where the state (a BaitState) puts it, and erases it from its other place; an
 // object absent from the state is erased from both.
 void DrawBaits(std::string_view state);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apivol_fixture.h"
+#include "scenes.h"
 #include "training_stages.h"
 
 using apivoltest::Config;
@@ -161,6 +162,7 @@ struct Screen {
   uint8_t driver;
   const char* display;
   int maxX, maxY;
+  const ScreenMode& mode;
 };
 
 class TrainingScreens : public ::testing::TestWithParam<Screen> {};
@@ -182,27 +184,26 @@ TEST_P(TrainingScreens, ShowTheBoxAndTheBaitsWhereTheSentencesPutThem) {
   EXPECT_EQ(FlightsPlayed(run), (std::vector<std::string>{"HES2"}));
   const auto baits = run.Snap("baits"), nohoney = run.Snap("nohoney"), after = run.Snap("after");
   ASSERT_EQ(baits.width, d.maxX + 1);
-  const double xs = d.maxX / 640.0, ys = d.maxY / 350.0;
-  auto sx = [&](double v) { return static_cast<int>(std::lround(v * xs)); };
-  auto sy = [&](double v) { return static_cast<int>(std::lround(v * ys)); };
-  const int cx = sx(355), cy = sy(185);
-  auto lit = [](const harness::Run::Picture& p, int x1, int y1, int x2, int y2) {
+  // Where each bait is drawn, in the box or outside it (the scenes' geometry).
+  const TrainingScene scene = TrainingSceneOn(d.mode);
+  auto lit = [&](const harness::Run::Picture& p, TrainingBait bait, bool inBox) {
+    const ScreenRect r = BaitRect(scene, d.mode, bait, inBox);
     int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += p.At(x, y) != 0;
+    for (int y = r.y1; y <= r.y2; ++y)
+      for (int x = r.x1; x <= r.x2; ++x) n += p.At(x, y) != 0;
     return n;
   };
   // Honey outside, below the box; then gone.
-  EXPECT_GT(lit(baits, cx - sx(18) - 6, cy + sy(87) - 2, cx - sx(18) + 6, cy + sy(90) + 1), 0);
-  EXPECT_EQ(lit(nohoney, cx - sx(18) - 6, cy + sy(87) - 2, cx - sx(18) + 6, cy + sy(90) + 1), 0);
+  EXPECT_GT(lit(baits, BaitHoney, false), 0);
+  EXPECT_EQ(lit(nohoney, BaitHoney, false), 0);
   // The rose and the sugar in the box stay.
   for (const auto* p : {&baits, &nohoney}) {
-    EXPECT_GT(lit(*p, cx - sx(46), cy - sy(35), cx - sx(46) + 7, cy - sy(35) + 7), 0);
-    EXPECT_GT(lit(*p, cx + sx(23), cy + sy(12), cx + sx(31), cy + sy(18)), 0);
+    EXPECT_GT(lit(*p, BaitRose, true), 0);
+    EXPECT_GT(lit(*p, BaitSugar, true), 0);
   }
   // Nothing outside beside the honey: no rose and no sugar on the grass.
-  EXPECT_EQ(lit(baits, cx - sx(108), cy + sy(72), cx - sx(108) + 7, cy + sy(72) + 7), 0);
-  EXPECT_EQ(lit(baits, cx + sx(30), cy + sy(60), cx + sx(38), cy + sy(66)), 0);
+  EXPECT_EQ(lit(baits, BaitRose, false), 0);
+  EXPECT_EQ(lit(baits, BaitSugar, false), 0);
   // The show leaves the scene as it was, away from the menu (whose selection moved) and the hint line.
   const int menuRight = d.driver == 1 ? 140 : 200, menuBottom = 150;
   int changed = 0;
@@ -212,8 +213,9 @@ TEST_P(TrainingScreens, ShowTheBoxAndTheBaitsWhereTheSentencesPutThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, TrainingScreens,
-                         ::testing::Values(Screen{"EGA", 3, "ega", 639, 349}, Screen{"CGA", 1, "cga", 319, 199},
-                                           Screen{"Hercules", 7, "hercules", 719, 347}),
+                         ::testing::Values(Screen{"EGA", 3, "ega", 639, 349, ScreenModes[0]},
+                                           Screen{"CGA", 1, "cga", 319, 199, ScreenModes[1]},
+                                           Screen{"Hercules", 7, "hercules", 719, 347, ScreenModes[2]}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every name the release rules can give is a flight file of the installation that the player reads:

@@ -15,10 +15,7 @@ namespace {
 
 using source::Fail;
 
-struct Box {
-  int x1, y1, x2, y2;
-  bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
+using Box = ScreenRect;
 
 // The scene on one display, in screen pixels, and where a bee of the scenario stands on it.
 struct Scene {
@@ -28,21 +25,16 @@ struct Scene {
   int x0, y0;
 
   Scene(const ScreenMode& d, double ox, double oy, double scale) {
-    xScale = d.maxX / 640.0;
-    yScale = d.maxY / 350.0;
-    auto sx = [&](double v) { return static_cast<int>(Round(v * xScale)); };
-    auto sy = [&](double v) { return static_cast<int>(Round(v * yScale)); };
-    const int cx = sx(355), cy = sy(185), size = sx(125);
-    const int x = cx - static_cast<int>(Round(size / 2.0));
-    const int y = cy - static_cast<int>(Round(size / 2.0)) - (d.cga ? 4 : 0);
-    const int bottom = y + static_cast<int>(Round(size * d.aspect)), depth = static_cast<int>(Round(size / 3.0));
-    front = {x, y, x + size, bottom};
-    whole = {x, y - depth, x + size + depth, bottom};
-    baits[0] = {cx - sx(108), cy + sy(72), cx - sx(108) + 7, cy + sy(72) + 7};
-    baits[1] = {cx - sx(18) - 6, cy + sy(87) - 2, cx - sx(18) + 6, cy + sy(90) + 1};
-    baits[2] = {cx + sx(30), cy + sy(60) - 3, cx + sx(38) + 3, cy + sy(66)};
-    x0 = sx(ox);
-    y0 = sy(oy);
+    xScale = DesignXScale(d);
+    yScale = DesignYScale(d);
+    // The box and the baits outside it as the simulation draws them (TrainingSceneOn, BaitRect).
+    const TrainingScene scene = TrainingSceneOn(d);
+    const BoxShape box = TrainingBox(scene, d);
+    front = box.front;
+    whole = {box.front.x1, box.front.y1 - box.depth, box.front.x2 + box.depth, box.front.y2};
+    for (const TrainingBait bait : {BaitRose, BaitHoney, BaitSugar}) baits[bait] = BaitRect(scene, d, bait, false);
+    x0 = static_cast<int>(Round(ox * xScale));
+    y0 = static_cast<int>(Round(oy * yScale));
     fx = scale * xScale;
     fy = scale * yScale;
   }
