@@ -78,7 +78,8 @@ void PointerTo(int fx, int fy) {
 }
 
 // Button states still to be shown, each once the program has read the one before (or after a while,
-// should it not read the mouse at all), so that a tap's press and release are both seen.
+// should it not read the mouse at all), so that a tap's press and release are both seen: a page gives
+// them within a millisecond, and a program reads the mouse whether it reset the driver or not.
 constexpr double UnreadButtonsMs = 1000;
 std::array<uint8_t, 8> queued{};
 size_t queuedCount = 0;
@@ -89,7 +90,7 @@ double shownAtMs = 0;
 void ShowQueuedButtons() {
   if (queuedCount == 0) return;
   const Mouse& m = M().mouse;
-  const bool seen = !shownUnread || !m.reset || m.reads != readsWhenShown ||
+  const bool seen = !shownUnread || m.reads != readsWhenShown ||
                     PageClockMs() - shownAtMs >= UnreadButtonsMs;
   if (!seen) return;
   SetMouseButtons(queued[0]);
