@@ -27,7 +27,7 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 
 // --- A page of the package, and the machine's trace it keeps (?trace).
 async function openSchoolPage(query, viewport = { width: 1280, height: 800 }) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true });
+  const context = await browser.newContext({ viewport, acceptDownloads: true, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", e => errors.push(e.message));
@@ -198,9 +198,22 @@ try {
   await page.waitForTimeout(1000);
   const t3 = await menuTimeAfterDown(s);
   await page.keyboard.press("Alt+r");
+  await page.keyboard.down("Alt");
+  await page.keyboard.down("v");
+  const held = await state();
+  await page.keyboard.up("v");
+  await page.keyboard.up("Alt");
+  const released = await state();
+  check("Alt+V held runs fast while it is held", held.pace === 16 && released.pace === 2, `${held.pace} ${released.pace}`);
   check(`paused 1.5 s, the machine clock stands still (${t1 - t0} ms)`, t1 - t0 < 500);
   check(`resumed 1 s, it runs again (${t2 - t1} ms)`, t2 - t1 >= 900);
   check(`on fast forward 1 s, it runs ahead several seconds (${t3 - t2} ms)`, t3 - t2 >= 4000);
+
+  // A finger on the picture is the mouse: a tap on a menu item chooses it.
+  const screen = await page.locator("#screen").boundingBox();
+  await page.touchscreen.tap(screen.x + 262 * screen.width / 640, screen.y + 172 * screen.height / 350);
+  await s.until("petite croix");
+  check("a tap on the menu's item opens it", true);
 
   // The page at a whiteboard's and a tablet's size.
   for (const [name, viewport] of [["whiteboard_1920x1080", { width: 1920, height: 1080 }],
@@ -247,7 +260,13 @@ async function teacherCorner() {
   const faults = await page.locator("#exercise-messages li.erreur").allTextContents();
   check("an exercise with one fault is refused with its line", faults.length === 1 && faults[0].startsWith("ligne 3"),
         faults.join(" | "));
+  await page.fill("#exercise-name", "hypobs.qcm");
   await page.fill("#exercise-text", good);
+  await page.click("#exercise-add");
+  const taken = await page.locator("#exercise-messages li").allTextContents();
+  check("the name of one of the package's files is refused", taken.length === 1 && taken[0].includes("celui d'un fichier du logiciel"),
+        taken.join(" | "));
+  await page.fill("#exercise-name", "essai.qcm");
   await page.click("#exercise-add");
   await page.waitForSelector("#exercise-messages li.added");
   check("the correct one is added", (await page.locator("#added-list li").allTextContents()).some(t => t.startsWith("ESSAI.QCM")));
@@ -264,6 +283,16 @@ async function teacherCorner() {
   })();
   check("the preview shows the exercise on the runner's screen", previewed);
   await page.locator("#teacher").screenshot({ path: join(outDir, "teacher_corner.png") });
+  await page.setViewportSize({ width: 1920, height: 1080 });
+  await shot(page, "teacher_corner_1920x1080");
+  await page.setViewportSize({ width: 768, height: 1024 });
+  await shot(page, "teacher_corner_768x1024");
+  await page.setViewportSize({ width: 1280, height: 800 });
+  const heldOpen = await page.evaluate(() => HostControls.state.paused);
+  await page.keyboard.press("Escape");
+  const closed = await page.evaluate(() => ({ hidden: document.getElementById("teacher").hidden, paused: HostControls.state.paused }));
+  check("the machine is held paused while the corner is open; Échap closes it and gives the machine back",
+        heldOpen && closed.hidden && !closed.paused, JSON.stringify({ heldOpen, closed }));
 
   // tutorat3 lists it among the package's exercises and runs it to its success rate.
   const run = script => page.evaluate(async script => {
@@ -277,7 +306,8 @@ async function teacherCorner() {
   check("and runs it to its success rate", chosen.success.includes("Réussite 100%"), chosen.success);
 
   // The journal of this browser as a table, and as its CSV.
-  await page.evaluate(() => TeacherCorner.showResults());
+  await page.click("#teacher-link");
+  await page.waitForFunction(() => document.querySelectorAll("#results tbody tr").length > 0, null, { timeout: 5000 }).catch(() => {});
   const rows = await page.locator("#results tbody tr").evaluateAll(rs => rs.map(r => [...r.cells].map(c => c.textContent)));
   check("the results table has the run's line", rows.length === 1 && rows[0][0] === "ESSAI.QCM" && rows[0][2] === "100 %" && rows[0][3] === "1",
         JSON.stringify(rows));

@@ -108,7 +108,7 @@ const HostControls = (() => {
     return e.key === "Tab" || (t instanceof Element && t !== Machine.page.canvas && !!t.closest(".host, input, textarea, select, button, a"));
   }
 
-  // Before the machine's own listener (which sends every other key to the program).
+  // Before any other listener: the controls' keys are the machine's alone.
   function onKeyDown(e) {
     const c = controlOf(e);
     const altOnly = e.altKey && !e.ctrlKey && !e.metaKey;
@@ -132,10 +132,13 @@ const HostControls = (() => {
       showHelp(false);
       return;
     }
-    if (pageKey(e)) {
-      e.stopImmediatePropagation();
-      if (e.key === "Escape" && e.target.closest("#controls")) backToPicture();
-    }
+  }
+
+  // After the page's own listeners (a panel's, a field's), before the machine's, which listens last.
+  function onPageKey(e) {
+    if (!pageKey(e)) return;
+    e.stopPropagation();
+    if (e.key === "Escape" && e.target instanceof Element && e.target.closest("#controls")) backToPicture();
   }
 
   function onKeyUp(e) {
@@ -192,10 +195,23 @@ const HostControls = (() => {
       if (e.key === "PrintScreen") shotOnDown = true;
       onKeyDown(e);
     }, { capture: true });
+    document.addEventListener("keydown", onPageKey);
     window.addEventListener("keyup", onKeyUp, { capture: true });
     document.addEventListener("fullscreenchange", () => pressed("full", !!document.fullscreenElement));
     paceChanged();
   }
 
-  return { attach, state };
+  // Held paused by the page (its teacher's corner open), then given back as it was.
+  let heldFrom = null;
+  function hold(held) {
+    if (held && heldFrom === null) {
+      heldFrom = state.paused;
+      setPaused(true);
+    } else if (!held && heldFrom !== null) {
+      setPaused(heldFrom);
+      heldFrom = null;
+    }
+  }
+
+  return { attach, hold, state };
 })();

@@ -379,17 +379,24 @@ const TeacherCorner = (() => {
 
   // --- Opening and closing.
 
+  // While the corner is open the machine is held paused (as it was left when the corner closes).
   async function open(shown) {
+    if (shown === !panel.hidden) return;
     panel.hidden = !shown;
+    HostControls.hold(shown);
     if (shown) {
       await Machine.prepare();
       showAdded();
       showResults();
       $("exercise-name").focus();
+    } else {
+      Machine.page.canvas.focus({ preventScroll: true });
     }
   }
 
   function follow() { open(location.hash === "#enseignant"); }
+
+  function close() { history.replaceState(null, "", location.pathname + location.search); follow(); }
 
   async function attach() {
     panel = $("teacher");
@@ -399,8 +406,8 @@ const TeacherCorner = (() => {
     $("exercise-file").addEventListener("change", e => { if (e.target.files[0]) readChosen(e.target.files[0]); });
     const area = $("exercise-text");
     area.addEventListener("input", previewSoon);
-    area.addEventListener("dragover", e => e.preventDefault());
-    area.addEventListener("drop", e => {
+    panel.addEventListener("dragover", e => e.preventDefault());
+    panel.addEventListener("drop", e => {
       e.preventDefault();
       if (e.dataTransfer.files[0]) readChosen(e.dataTransfer.files[0]);
     });
@@ -408,7 +415,8 @@ const TeacherCorner = (() => {
     $("results-download").addEventListener("click", () =>
       download("resultats.csv", new TextEncoder().encode(journalText()), "text/csv;charset=utf-8"));
     $("results-empty").addEventListener("click", () => emptyResults());
-    $("teacher-close").addEventListener("click", () => { location.hash = ""; });
+    $("teacher-close").addEventListener("click", close);
+    panel.addEventListener("keydown", e => { if (e.key === "Escape") close(); });
     window.addEventListener("hashchange", follow);
     Machine.onFilesReady(installAdded);
     follow();
