@@ -28,8 +28,8 @@ bool InHitBox(const Field& f, int x, int y) {
 Field FieldOn(const Display& d) {
   std::string file = harness::ReadFile(harness::PackageProgram("A7P5.bin"));
   Field f{};
-  f.xs = d.maxX / 640.0;
-  f.ys = d.maxY / 350.0;
+  f.xs = DesignXScale(d.mode);
+  f.ys = DesignYScale(d.mode);
   PathBuffer = reinterpret_cast<uint8_t*>(file.data());
   PathBytes = static_cast<uint16_t>(file.size());
   PathOffset = 139;

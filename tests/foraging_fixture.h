@@ -6,15 +6,17 @@
 #include <string>
 
 #include "apivol_fixture.h"
+#include "screen_modes.h"
 
 namespace foragingtest {
 
 struct Display {
-  const char* name;  // APIVOL_DISPLAY
-  uint8_t driver;    // byte 3 of par_ab.dat
-  int maxX, maxY;    // GetMaxX, GetMaxY
+  const char* name;        // APIVOL_DISPLAY
+  uint8_t driver;          // byte 3 of par_ab.dat
+  const ScreenMode& mode;  // GetMaxX, GetMaxY, the aspect, as the scenes' geometry has them
 };
-constexpr Display Ega{"ega", 3, 639, 349}, Cga{"cga", 1, 319, 199}, Hercules{"hercules", 7, 719, 347};
+inline constexpr Display Ega{"ega", 3, ScreenModes[0]}, Cga{"cga", 1, ScreenModes[1]},
+    Hercules{"hercules", 7, ScreenModes[2]};
 
 // The field of A7P5.bin as the module prepares it on a display: screen pixels of the hive's point and
 // of flower j (1..4) of species i.

@@ -326,7 +326,7 @@ TEST_P(ForagingTrip, FourFlowersInOrderThenTheHiveCompleteTheTrip) {
                                                      "C'est encore|(C'est la 4ème fois) ", "   De retour à   |" + One,
                                                      "Trajet complet effectué |", "Butinez l'espèce semblable|"}));
   const auto pic = run.Snap("path");
-  ASSERT_EQ(pic.width, t.display.maxX + 1);
+  ASSERT_EQ(pic.width, t.display.mode.maxX + 1);
   const foragingtest::Field& f = p.field();
   for (int k = 0; k <= 4; ++k) {
     const int next = k == 4 ? 0 : k + 1;
@@ -374,8 +374,8 @@ TEST(ForagingScreens, KeyLinesStandClearOfTheFieldAndVerdictsLeaveTheHiveInView)
     s += p.Flower(0, 2) + "until et recommencez! \nwait 100\nsnap far\nkey ENTER\nwait 200\nsnap after\nend\n";
     const harness::Run run = RunModule(d, s);
     const auto observe = run.Snap("observe"), trip = run.Snap("trip"), far = run.Snap("far"), after = run.Snap("after");
-    ASSERT_EQ(observe.width, d.maxX + 1) << d.name << run.stderrText;
-    ASSERT_EQ(far.width, d.maxX + 1) << d.name;
+    ASSERT_EQ(observe.width, d.mode.maxX + 1) << d.name << run.stderrText;
+    ASSERT_EQ(far.width, d.mode.maxX + 1) << d.name;
     for (const auto& [snap, line] : {std::pair{&observe, "(touche)-suite    (ESC)-QUITTER"},
                                      std::pair{&trip, ".ENTREE)-butinage (ESC)-QUITTER"}}) {
       std::vector<std::string> shown;
@@ -408,7 +408,7 @@ TEST(ForagingScreens, APrintedScreenShowsTheBoxedTextsLetterForLetter) {
          .env = {{"APIVOL_DISPLAY", d.name}, {"APIVOL_IDLE", "10"}, {"APIVOL_PRINTER", work + "/lpt.prn"}},
          .workDir = work});
     const auto screen = run.Snap("trip");
-    ASSERT_EQ(screen.width, d.maxX + 1) << d.name << run.stderrText;
+    ASSERT_EQ(screen.width, d.mode.maxX + 1) << d.name << run.stderrText;
     harness::Run printed;
     printed.outDir = work;
     const auto page = printed.Snap("lpt.prn-1");
@@ -461,7 +461,7 @@ TEST(ForagingScreens, AVerdictNeverCoversTheBee) {
                           "until fois) \nwait 100\nsnap verdict\nend\n";
     const harness::Run run = RunModule(d, s);
     const auto trip = run.Snap("trip"), verdict = run.Snap("verdict");
-    ASSERT_EQ(verdict.width, d.maxX + 1) << d.name << run.stderrText;
+    ASSERT_EQ(verdict.width, d.mode.maxX + 1) << d.name << run.stderrText;
     EXPECT_EQ(apivoltest::Differences(trip, p.x() - 6, p.y() - 6, verdict, p.x() - 6, p.y() - 6, 13, 13), 0)
         << d.name << ": the verdict covers the bee at " << p.x() << "," << p.y();
   }

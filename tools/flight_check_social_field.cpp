@@ -1,6 +1,7 @@
 // The scene check "social_field X0 Y0 SCALE PX PY RADIUS": the flights of "Observer leur
 // comportement", played at that offset and scale over the field of the crowd's record, around the
 // place (PX, PY) that the scout finds and tells.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,8 +58,13 @@ void CheckSocialField(const Scenario& s) {
     }
   }
   if (!crowd) return;
-  // A plain mark is 11 x 5 screen pixels; the smallest scale is CGA's (x 0.5, y 0.57 of the design).
-  const double minX = 11 / (scale * 319.0 / 640.0), minY = 5 / (scale * 199.0 / 350.0);
+  // A plain mark is 11 x 5 screen pixels, on the display of the smallest scale (CGA's).
+  double xs = 1, ys = 1;
+  for (const ScreenMode& m : ScreenModes) {
+    xs = std::min(xs, DesignXScale(m));
+    ys = std::min(ys, DesignYScale(m));
+  }
+  const double minX = 11 / (scale * xs), minY = 5 / (scale * ys);
   for (size_t i = 0; i < stops.size(); ++i)
     for (size_t j = i + 1; j < stops.size(); ++j)
       if (std::abs(stops[i].x - stops[j].x) < minX && std::abs(stops[i].y - stops[j].y) < minY)
