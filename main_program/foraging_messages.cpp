@@ -19,8 +19,9 @@ std::string CountLine(uint8_t count) {
 namespace {
 
 // The panel stands at design 120, 150, right of the hive; where it would cover the bee that the
-// verdict speaks of, lower, or where the bee is low too, higher (the field's top).
-constexpr int PanelRows[] = {150, 250, 45};
+// verdict speaks of, lower (its foot still above the key line's box on CGA's 200 rows), or where the
+// bee is low too, higher (the field's top).
+constexpr int PanelRows[] = {150, 245, 45};
 
 bool CoversTheBee(const PanelBox& b, const ForagingState& s) {
   const int x = static_cast<int>(Round(s.BeeX * XScale)), y = static_cast<int>(Round(s.BeeY * YScale));

@@ -464,6 +464,14 @@ TEST(ForagingScreens, AVerdictNeverCoversTheBee) {
     ASSERT_EQ(verdict.width, d.mode.maxX + 1) << d.name << run.stderrText;
     EXPECT_EQ(apivoltest::Differences(trip, p.x() - 6, p.y() - 6, verdict, p.x() - 6, p.y() - 6, 13, 13), 0)
         << d.name << ": the verdict covers the bee at " << p.x() << "," << p.y();
+    // Moved lower, the panel keeps above the key line: its box (3 pixels round the letters) stays whole.
+    std::vector<std::string> keys;
+    for (const auto& t : run.Events("text"))
+      if (t[3].find(".ENTREE)-butinage (ESC)-QUITTER") != std::string::npos) keys = t;
+    ASSERT_FALSE(keys.empty()) << d.name;
+    const int kx = std::stoi(keys[0]), ky = std::stoi(keys[1]), kw = 8 * harness::Characters(keys[3]);
+    EXPECT_EQ(apivoltest::Differences(trip, kx - 3, ky - 3, verdict, kx - 3, ky - 3, kw + 6, 14), 0)
+        << d.name << ": the verdict runs over the key line";
   }
 }
 
