@@ -1,6 +1,9 @@
 // The BIOS keyboard buffer and the console's key reading (KeyPressed, ReadKey).
 #include <sched.h>
 
+#include <string>
+
+#include "cp437.h"
 #include "crt.h"
 #include "private/machine_services.h"
 
@@ -20,7 +23,32 @@ struct BufferLock {
   BufferLock(const BufferLock&) = delete;
   BufferLock& operator=(const BufferLock&) = delete;
 };
+
+// Rows of the PC keyboard's main block along which the scan codes follow each other.
+struct KeyRow {
+  uint8_t firstScan;
+  std::string_view keys;
+};
+constexpr KeyRow KeyRows[] = {
+    {0x02, "1234567890"}, {0x10, "qwertyuiop"}, {0x1E, "asdfghjkl"}, {0x2C, "zxcvbnm"}, {0x39, " "},
+};
+
+uint8_t ScanCode(uint8_t ch) {
+  const char lower = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+  for (const auto& row : KeyRows) {
+    const size_t i = row.keys.find(lower);
+    if (i != std::string_view::npos) return static_cast<uint8_t>(row.firstScan + i);
+  }
+  return 0;
+}
 }  // namespace
+
+uint16_t KeyOfCharacter(std::string_view utf8) {
+  const std::string byte = cp437::FromUtf8(utf8);
+  if (byte.size() != 1 || (byte[0] == '?' && utf8 != "?")) return 0;
+  const auto b = static_cast<uint8_t>(byte[0]);
+  return static_cast<uint16_t>(ScanCode(b) << 8 | b);
+}
 
 bool PushKey(uint16_t code) {
   {

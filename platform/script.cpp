@@ -44,26 +44,8 @@ constexpr NamedKey NamedKeys[] = {
     {"F6", 0x4000},    {"F7", 0x4100},   {"F8", 0x4200},        {"F9", 0x4300},   {"F10", 0x4400},
 };
 
-// Rows of the PC keyboard's main block along which the scan codes follow each other.
-struct KeyRow {
-  uint8_t firstScan;
-  std::string_view keys;
-};
-constexpr KeyRow KeyRows[] = {
-    {0x02, "1234567890"}, {0x10, "qwertyuiop"}, {0x1E, "asdfghjkl"}, {0x2C, "zxcvbnm"}, {0x39, " "},
-};
-
 ScriptState& S() { return M().script; }
 uint64_t IdleUs() { return static_cast<uint64_t>(M().settings.idleMs) * 1000; }
-
-uint8_t ScanCode(uint8_t ch) {
-  const char lower = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-  for (const auto& row : KeyRows) {
-    const size_t i = row.keys.find(lower);
-    if (i != std::string_view::npos) return static_cast<uint8_t>(row.firstScan + i);
-  }
-  return 0;
-}
 
 // The UTF-8 character at text[pos] as a key, and its length in bytes; false when code page 437 has
 // no such character.
@@ -71,12 +53,8 @@ bool CharKey(std::string_view text, size_t pos, uint16_t& code, size_t& length) 
   const auto lead = static_cast<uint8_t>(text[pos]);
   length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
   if (pos + length > text.size()) return false;
-  const std::string_view ch = text.substr(pos, length);
-  const std::string byte = cp437::FromUtf8(ch);
-  if (byte.size() != 1 || (byte[0] == '?' && ch != "?")) return false;
-  const auto b = static_cast<uint8_t>(byte[0]);
-  code = static_cast<uint16_t>(ScanCode(b) << 8 | b);
-  return true;
+  code = KeyOfCharacter(text.substr(pos, length));
+  return code != 0;
 }
 
 bool SameName(std::string_view a, std::string_view b) {

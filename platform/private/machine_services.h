@@ -80,6 +80,10 @@ void NoteShownText(std::string_view cp437);  // a text drawn by OutTextXY (for `
 
 // --- keyboard.cpp: the BIOS buffer.
 bool PushKey(uint16_t code);   // false when the buffer is full
+// The key that types one character (UTF-8): the PC scan code of its key on a US keyboard (0 for a
+// character of no such key) << 8 | its code page 437 byte; 0 when code page 437 has no such character.
+// The input script and every host type characters through it.
+uint16_t KeyOfCharacter(std::string_view utf8);
 bool KeyWaiting();
 uint16_t PopKey();             // 0 when empty
 void FlushKeys();

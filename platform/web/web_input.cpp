@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "cp437.h"
 #include "private/machine_services.h"
 
 namespace mach::web {
@@ -35,18 +34,6 @@ EM_JS(int, PageTakeEvents, (int* into, int max), {
 EM_JS(double, PageClockMs, (), { return performance.now(); });
 // clang-format on
 
-uint8_t ScanOf(uint8_t ch) {
-  static constexpr uint8_t Letters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-  if (ch >= 'a' && ch <= 'z') return Letters[ch - 'a'];
-  if (ch >= 'A' && ch <= 'Z') return Letters[ch - 'A'];
-  if (ch >= '1' && ch <= '9') return static_cast<uint8_t>(0x02 + (ch - '1'));
-  if (ch == '0') return 0x0B;
-  if (ch == ' ') return 0x39;
-  return 0;
-}
-
 std::string Utf8Of(char32_t c) {
   std::string s;
   if (c < 0x80) {
@@ -63,12 +50,7 @@ std::string Utf8Of(char32_t c) {
 }
 
 // A character the page typed, as its code page 437 key; 0 when the code page lacks it.
-uint16_t CharKey(char32_t c) {
-  const std::string one = cp437::FromUtf8(Utf8Of(c));
-  if (one.size() != 1 || (one[0] == '?' && c != U'?')) return 0;
-  const auto ch = static_cast<uint8_t>(one[0]);
-  return static_cast<uint16_t>(ScanOf(ch) << 8 | ch);
-}
+uint16_t CharKey(char32_t c) { return KeyOfCharacter(Utf8Of(c)); }
 
 // Pointer positions come as fractions of the shown picture, in ten-thousandths.
 void PointerTo(int fx, int fy) {

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "cp437.h"
 #include "host_controls.h"
 #include "private/machine_services.h"
 #include "private/window_host.h"
@@ -27,20 +26,6 @@ namespace mach::window {
 
 namespace {
 constexpr uint16_t Extended(uint8_t scan) { return static_cast<uint16_t>(scan << 8); }
-
-// The PC scan code of the key that types an ASCII letter, digit or space (US layout, as the BIOS
-// reports it), 0 for other characters.
-uint8_t ScanOf(uint8_t ch) {
-  static constexpr uint8_t Letters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                          0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                          0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-  if (ch >= 'a' && ch <= 'z') return Letters[ch - 'a'];
-  if (ch >= 'A' && ch <= 'Z') return Letters[ch - 'A'];
-  if (ch >= '1' && ch <= '9') return static_cast<uint8_t>(0x02 + (ch - '1'));
-  if (ch == '0') return 0x0B;
-  if (ch == ' ') return 0x39;
-  return 0;
-}
 
 // The BIOS code of a host key that types no character, 0 when the key is left to the text input
 // (or is no key of the PC).
@@ -90,8 +75,8 @@ uint16_t KeyCode(const SDL_Keysym& k) {
   }
   // Ctrl with a letter types a control character, which the host's text input does not deliver.
   if (ctrl && !alt && k.sym >= SDLK_a && k.sym <= SDLK_z) {
-    const auto ch = static_cast<uint8_t>(k.sym - SDLK_a + 1);
-    return static_cast<uint16_t>(ScanOf(static_cast<uint8_t>('a' + ch - 1)) << 8 | ch);
+    const char letter[] = {static_cast<char>('a' + (k.sym - SDLK_a)), '\0'};
+    return static_cast<uint16_t>((KeyOfCharacter(letter) & 0xFF00) | (k.sym - SDLK_a + 1));
   }
   return 0;
 }
@@ -121,12 +106,8 @@ void PushText(const char* utf8) {
   while (i < text.size()) {
     size_t n = 1;
     while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-    const std::string one = text.substr(i, n);
+    if (const uint16_t code = KeyOfCharacter(text.substr(i, n))) Push(code);
     i += n;
-    const std::string byte = cp437::FromUtf8(one);
-    if (byte.size() != 1 || (byte[0] == '?' && one != "?")) continue;
-    const auto ch = static_cast<uint8_t>(byte[0]);
-    Push(static_cast<uint16_t>(ScanOf(ch) << 8 | ch));
   }
 }
 
