@@ -70,10 +70,9 @@ try {
   const second = await sinceAsked();
   const fromCache = await page.evaluate(() => !!navigator.serviceWorker.controller);
   row("second visit: to APIVOL's title, from the cache", `${second.toFixed(0)} ms`, "< 1000 ms", second < 1000 && fromCache);
-  const offline = (await page.evaluate(() => self.PageFiles || null)) ||
-                  JSON.parse(readFileSync(join(pageDir, "offline-files.js"), "utf8").match(/PageFiles = (\[[^\]]*\])/)[1]);
+  const offline = JSON.parse(readFileSync(join(pageDir, "offline-files.js"), "utf8").match(/PageFiles = (\[[^\]]*\])/)[1]);
   let kept = 0;
-  for (const f of offline) kept += gz(readFileSync(join(pageDir, f === "./" ? "index.html" : f)));
+  for (const f of offline) kept += gz(readFileSync(join(pageDir, f)));
   row("offline: the whole page the browser keeps (gzip)", kib(kept), "", true);
 
   // The page's main thread's share of a core over `s` seconds.

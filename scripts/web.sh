@@ -73,7 +73,7 @@ fi
 
 web_build="$root/build/web"
 emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release -DAPIVOL_HOST_BUILD="$host_build" \
-  -DAPIVOL_PAGE_SODIUM="$npm_dir/node_modules" -DAPIVOL_PAGE_EXERCISES="$exercises" >/dev/null
+  -DAPIVOL_PAGE_SODIUM="$npm_dir/node_modules" >/dev/null
 cmake --build "$web_build" -j "$jobs" >/dev/null
 page="$web_build/page"
 echo "web.sh : la page est dans $page"
@@ -81,14 +81,18 @@ echo "web.sh : la page est dans $page"
 case "$mode" in
   build) ;;
   install)
-    cmake --install "$web_build" --prefix "$install_dir" >/dev/null
+    APIVOL_PAGE_EXERCISES="$exercises" cmake --install "$web_build" --prefix "$install_dir" >/dev/null
     echo "web.sh : page copiée dans $install_dir/apivol-web"
     ;;
   test)
     node "$root/tests/web/keys.mjs"
     node "$root/tests/web/equivalence.mjs" "$page" "$host_build/APIVO" "$npm_dir"
     node "$root/tests/web/live.mjs" "$page" "$npm_dir" "$web_build/live"
-    node "$root/tests/web/school.mjs" "$page" "$npm_dir" "$web_build/school"
+    # The page as a school installs it, with a folder of its own exercises.
+    rm -rf "$web_build/school-install"
+    APIVOL_PAGE_EXERCISES="$root/tests/web/fixtures/exercises" cmake --install "$web_build" \
+      --prefix "$web_build/school-install" >/dev/null
+    node "$root/tests/web/school.mjs" "$page" "$npm_dir" "$web_build/school" "$web_build/school-install/apivol-web"
     # The page's benchmarks run and print (their figures are measured by --bench).
     node "$root/bench/web_bench.mjs" "$page" "$npm_dir" --quick >/dev/null
     node "$root/bench/web_budgets.mjs" "$page" "$npm_dir" --quick >/dev/null

@@ -1,7 +1,8 @@
 # The page offline and installable: its icons (drawn by the host build's make_icon, as the desktop's
 # are), then the list of every file of the page for its service worker (offline_files.cmake), once
-# all of them are there. The installation adds the school's own exercises (APIVOL_PAGE_EXERCISES, a
-# folder of UTF-8 sources, converted and checked by the host build's converter) and lists again.
+# all of them are there. The installation adds the school's own exercises (the folder that the
+# environment's APIVOL_PAGE_EXERCISES names, of UTF-8 sources, converted and checked by the host
+# build's converter) and lists again.
 set(make_icon ${APIVOL_HOST_BUILD}/make_icon)
 set(icon_commands)
 if(EXISTS ${make_icon})
@@ -19,10 +20,9 @@ add_custom_target(page_offline ALL
   DEPENDS page exercise_convert
   COMMENT "La page hors ligne : ses icônes et la liste de ses fichiers")
 
-set(APIVOL_PAGE_EXERCISES "" CACHE PATH "A folder of the school's exercises (NAME.QCM, NAME.EXO in UTF-8) for the installed page")
 install(CODE "
-  set(exercises \"${APIVOL_PAGE_EXERCISES}\")
-  set(page \"\${CMAKE_INSTALL_PREFIX}/apivol-web\")
+  set(exercises \"\$ENV{APIVOL_PAGE_EXERCISES}\")
+  get_filename_component(page \"\${CMAKE_INSTALL_PREFIX}/apivol-web\" ABSOLUTE)
   if(exercises)
     file(GLOB sources \"\${exercises}/*.QCM\" \"\${exercises}/*.EXO\" \"\${exercises}/*.qcm\" \"\${exercises}/*.exo\")
     file(READ \"\${page}/apivo/files.txt\" listed)

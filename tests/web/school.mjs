@@ -3,15 +3,16 @@
 // stops the machine clock and fast forward speeds it; a screenshot is a PNG download; the teacher's
 // corner refuses an exercise with its line number, adds a correct one to tutorat3's choice, which
 // runs it to its success rate, keeps it across a reload, and shows, downloads and empties the
-// journal. Pictures of the page at a whiteboard's and a tablet's size go into OUT_DIR.
+// journal; the page installed with a folder of the school's exercises offers them, offline too.
+// Pictures of the page at a whiteboard's and a tablet's size go into OUT_DIR.
 //
-//   node school.mjs PAGE_DIR NPM_DIR OUT_DIR
+//   node school.mjs PAGE_DIR NPM_DIR OUT_DIR [INSTALLED_PAGE_DIR]
 import { mkdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { startBrowser } from "./browser.mjs";
 import { serve } from "../../web/serve.mjs";
 
-const [pageDir, npmDir, outDir] = process.argv.slice(2);
+const [pageDir, npmDir, outDir, installedDir] = process.argv.slice(2);
 rmSync(outDir, { recursive: true, force: true });
 mkdirSync(outDir, { recursive: true });
 
@@ -236,6 +237,7 @@ try {
 
   // --- The teacher's corner, in a page the test drives (?test): its own origin's storage.
   await teacherCorner();
+  if (installedDir) await installedWithExercises();
 } catch (e) {
   ++failed;
   console.log("ÉCHEC   " + e.message);
@@ -334,6 +336,29 @@ async function teacherCorner() {
   check("the emptied journal stays empty", (await page.evaluate(() => Machine.readUserFile("resultats.csv"))) === null);
   check("no error in the teacher's page", s.errors.length === 0, s.errors.join("\n"));
   await s.context.close();
+}
+
+// The page as installed with tests/web/fixtures/exercises: tutorat3 offers the school's exercise,
+// whose name the installation put in capitals, and the page keeps it for offline use.
+async function installedWithExercises() {
+  const installed = await serve(installedDir);
+  try {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${installed.address().port}/?test`);
+    const r = await page.evaluate(async () => {
+      const r = await Machine.runOnce("tutorat3", ["ECOLE1.QCM"], {}, "until quitter\nsnap choice\nkey ENTER\nuntil Question\nsnap question\nkey ESC\nkey Q\n");
+      const text = name => r.files[name] ? new TextDecoder().decode(r.files[name]) : "";
+      return { choice: text("choice.txt"), question: text("question.txt"), offline: await (await fetch("offline-files.js")).text() };
+    });
+    check("the installed page's tutorat3 offers the school's exercise", r.choice.includes("ECOLE1.QCM"), r.choice);
+    check("and shows it", r.question.includes("La butineuse rapporte à la ruche"), r.question);
+    check("the installed page keeps it offline", r.offline.includes('"apivo/ECOLE1.QCM"'));
+    await context.close();
+  } finally {
+    installed.closeAllConnections();
+    installed.close();
+  }
 }
 
 async function readDownload(d) {

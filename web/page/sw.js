@@ -20,13 +20,15 @@ self.addEventListener("activate", event => {
 });
 
 // The cache first (the page's own files never change within a version); what it lacks from the
-// network. A page's address with a query (?test, ?trace) is the page.
+// network. A page's address with a query (?test, ?trace) is the page; the directory's own address
+// (however the server answers it) is index.html.
 self.addEventListener("fetch", event => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(Cache);
-    const kept = await cache.match(request, { ignoreSearch: true });
+    const kept = await cache.match(request, { ignoreSearch: true }) ||
+                 (request.mode === "navigate" && new URL(request.url).pathname.endsWith("/") ? await cache.match("index.html") : undefined);
     return kept || fetch(request);
   })());
 });
