@@ -255,13 +255,22 @@ async function teacherCorner() {
   const s = await openSchoolPage("?test");
   const { page } = s;
   await page.click("#teacher-link");
-  await page.fill("#exercise-name", "essai.qcm");
-  await page.fill("#exercise-text", bad);
-  await page.click("#exercise-check");
-  await page.waitForSelector("#exercise-messages li");
+  // A file chosen: its name and its text come into the editor, and it is checked at once.
+  await page.setInputFiles("#exercise-file", { name: "essai.qcm", mimeType: "text/plain", buffer: Buffer.from(bad) });
+  await page.waitForSelector("#exercise-messages li.erreur");
   const faults = await page.locator("#exercise-messages li.erreur").allTextContents();
-  check("an exercise with one fault is refused with its line", faults.length === 1 && faults[0].startsWith("ligne 3"),
-        faults.join(" | "));
+  check("a chosen file with one fault is refused with its line", faults.length === 1 && faults[0].startsWith("ligne 3") &&
+        (await page.inputValue("#exercise-name")) === "ESSAI.QCM", faults.join(" | "));
+  // A file dropped on the corner comes into the editor the same way.
+  await page.fill("#exercise-name", "");
+  await page.evaluate(text => {
+    const dropped = new DataTransfer();
+    dropped.items.add(new File([text], "depose.qcm", { type: "text/plain" }));
+    document.getElementById("teacher").dispatchEvent(new DragEvent("drop", { dataTransfer: dropped, bubbles: true }));
+  }, bad.replace("#B 1", "#B 1\n#Z"));
+  await page.waitForFunction(() => document.getElementById("exercise-name").value === "DEPOSE.QCM");
+  check("a dropped file comes into the editor", (await page.inputValue("#exercise-text")).includes("#B 1\n#Z"));
+  await page.fill("#exercise-name", "essai.qcm");
   await page.fill("#exercise-name", "hypobs.qcm");
   await page.fill("#exercise-text", good);
   await page.click("#exercise-add");
