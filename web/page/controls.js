@@ -61,15 +61,18 @@ const HostControls = (() => {
     const d = new Date();
     const name = `apivol-${d.getFullYear()}-${twoDigits(d.getMonth() + 1)}-${twoDigits(d.getDate())}-` +
                  `${twoDigits(d.getHours())}${twoDigits(d.getMinutes())}${twoDigits(d.getSeconds())}.png`;
-    Machine.page.canvas.toBlob(blob => {
-      const a = document.createElement("a");
-      a.href = URL.createObjectURL(blob);
-      a.download = name;
-      document.body.appendChild(a);
-      a.click();
-      a.remove();
-      setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-    }, "image/png");
+    Machine.page.canvas.toBlob(blob => offer(name, blob), "image/png");
+  }
+
+  // A file of the page offered as a download (the teacher's corner's too).
+  function offer(name, blob) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
   }
 
   function toggleFullscreen() {
@@ -213,5 +216,5 @@ const HostControls = (() => {
     }
   }
 
-  return { attach, hold, state };
+  return { attach, hold, offer, state };
 })();

@@ -122,15 +122,7 @@ const TeacherCorner = (() => {
     return Machine.writeBack();
   }
 
-  function download(name, bytes, type) {
-    const a = document.createElement("a");
-    a.href = URL.createObjectURL(new Blob([bytes], { type }));
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-  }
+  function download(name, bytes, type) { HostControls.offer(name, new Blob([bytes], { type })); }
 
   // --- The converter (tools/exercise_convert.cpp with its checker, built for the page).
 
