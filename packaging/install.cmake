@@ -19,7 +19,7 @@ set_target_properties(exercise_convert PROPERTIES OUTPUT_NAME convertir_exercice
 # The icon in the sizes of the desktop's icon theme (written as PNG: none without APIVOL_PNG).
 if(APIVOL_PNG)
   add_executable(make_icon ${CMAKE_CURRENT_LIST_DIR}/make_icon.cpp)
-  target_link_libraries(make_icon PRIVATE PNG::PNG)
+  target_link_libraries(make_icon PRIVATE png_writer)
   set(APIVOL_ICON_SIZES 48 64 128 256)
   set(icon_source ${CMAKE_SOURCE_DIR}/data/glyphs/figabz.txt)
   set(icon_outputs)

@@ -4,7 +4,6 @@
 // its wings (both positions: the four wings) in light grey, on a blue tile with rounded corners, SIZE x SIZE pixels, written as PNG.
 // A source without a bee drawing, or with a row that is not N characters of '#', '1', '2' and '.',
 // stops the build with the file and the line.
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "png_writer.h"
 
 namespace {
 
@@ -102,36 +103,6 @@ std::vector<uint32_t> Draw(const std::vector<std::string>& bee, int size) {
   return px;
 }
 
-bool WritePng(const std::string& path, const std::vector<uint32_t>& px, int size) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<uint8_t> row(static_cast<size_t>(size) * 4);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const uint32_t p = px[static_cast<size_t>(y) * size + x];
-      row[x * 4 + 0] = (p >> 16) & 255;
-      row[x * 4 + 1] = (p >> 8) & 255;
-      row[x * 4 + 2] = p & 255;
-      row[x * 4 + 3] = (p >> 24) & 255;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +118,7 @@ int main(int argc, char** argv) {
   }
   try {
     const std::vector<std::string> bee = ReadBee(in);
-    if (!WritePng(argv[3], Draw(bee, size), size)) {
+    if (!WritePngFile(argv[3], Draw(bee, size).data(), size, size, true)) {
       std::cerr << argv[3] << " : impossible d'écrire l'icône\n";
       return 2;
     }

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "private/machine_services.h"
-
-namespace mach {
+#include "png_writer.h"
 
 namespace {
 std::array<uint32_t, 256> CrcTable() {
@@ -38,17 +36,19 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 }
 }  // namespace
 
-bool WritePng(const std::string& path, const uint32_t* rgb, int width, int height) {
+bool WritePngFile(const std::string& path, const uint32_t* pixels, int width, int height, bool alpha) {
   // The filtered rows (filter 0 each), as zlib data made of stored blocks.
+  const size_t channels = alpha ? 4 : 3;
   std::vector<uint8_t> raw;
-  raw.reserve(static_cast<size_t>(height) * (1 + 3 * width));
+  raw.reserve(static_cast<size_t>(height) * (1 + channels * width));
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < width; ++x) {
-      const uint32_t p = rgb[y * width + x];
+      const uint32_t p = pixels[static_cast<size_t>(y) * width + x];
       raw.push_back(static_cast<uint8_t>(p >> 16));
       raw.push_back(static_cast<uint8_t>(p >> 8));
       raw.push_back(static_cast<uint8_t>(p));
+      if (alpha) raw.push_back(static_cast<uint8_t>(p >> 24));
     }
   }
   std::vector<uint8_t> z{0x78, 0x01};
@@ -74,7 +74,8 @@ bool WritePng(const std::string& path, const uint32_t* rgb, int width, int heigh
   std::vector<uint8_t> header;
   Be32(header, static_cast<uint32_t>(width));
   Be32(header, static_cast<uint32_t>(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filter 0, no interlace
+  // 8 bits, RGB or RGBA, deflate, filter 0, no interlace
+  header.insert(header.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});
   Chunk(out, "IHDR", header);
   Chunk(out, "IDAT", z);
   Chunk(out, "IEND", {});
@@ -83,5 +84,3 @@ bool WritePng(const std::string& path, const uint32_t* rgb, int width, int heigh
   const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
   return std::fclose(f) == 0 && ok;
 }
-
-}  // namespace mach

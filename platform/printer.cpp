@@ -9,6 +9,7 @@
 #include <string>
 
 #include "private/machine_services.h"
+#include "png_writer.h"
 
 namespace printer {
 
@@ -38,7 +39,7 @@ void DrawPage(const Page& page) {
   const std::vector<uint32_t> rgb = PagePicture(page, width, height);
   const std::string name = NextPageName(mach::M().settings.printerPath);
   const std::string temp = name + ".part";
-  if (mach::WritePng(temp, rgb.data(), width, height) && rename(temp.c_str(), name.c_str()) == 0) {
+  if (WritePngFile(temp, rgb.data(), width, height) && rename(temp.c_str(), name.c_str()) == 0) {
     mach::HostFileWritten(name);
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "cp437.h"
 #include "private/machine_services.h"
+#include "png_writer.h"
 
 namespace mach {
 
@@ -127,7 +128,7 @@ void Snapshot(std::string_view name) {
   std::vector<uint32_t> rgb(static_cast<size_t>(MaxWidth) * MaxHeight);
   int width = 0, height = 0;
   RenderScreen(rgb.data(), width, height, false);
-  WritePng(base + ".png", rgb.data(), width, height);
+  WritePngFile(base + ".png", rgb.data(), width, height);
   // The machine time of each picture, for a test that measures a pace from a series of them.
   if (TraceOn()) Trace("snap", name);
   if (!M().display.graphics) {

@@ -101,7 +101,7 @@ TEST_F(HostControlsTest, TheHelpListsTheKeysOverThePictureAndGoesAgain) {
     help = Capture(w);
     return CountIn(help, 0, 0, 640, 350, 0x0000AA) > 10000;
   }, 3000ms)) << "no help box";
-  mach::WritePng(program.outDir + "/help.png", help.rgb.data(), help.width, help.height);
+  WritePngFile(program.outDir + "/help.png", help.rgb.data(), help.width, help.height);
   // The box in the middle, its key column in yellow, the program's picture around it.
   EXPECT_GT(CountIn(help, 160, 100, 480, 250, 0xFFFF55), 200);
   EXPECT_EQ(CountIn(help, 0, 0, 80, 350, 0x0000AA), 0);
@@ -118,7 +118,7 @@ TEST_F(HostControlsTest, PauseStopsTheClockTheProgramReadsAndMarksThePicture) {
   SendKey(w, XK_b);  // a key while paused is not the program's
   std::this_thread::sleep_for(1200ms);
   const Picture paused = Capture(w);
-  mach::WritePng(program.outDir + "/paused.png", paused.rgb.data(), paused.width, paused.height);
+  WritePngFile(program.outDir + "/paused.png", paused.rgb.data(), paused.width, paused.height);
   EXPECT_GT(CountIn(paused, 560, 0, 640, 40, 0xFFFF55), 100) << "no PAUSE mark";
   SendAlt(w, XK_p);
   const long after = ReadTime(w);
@@ -146,7 +146,7 @@ TEST_F(HostControlsTest, ThePauseMarkLeavesTheProgramsCornerLinesInView) {
     paused = Capture(w);
     return CountIn(paused, 560, 310, 640, 350, 0xFFFF55) > 100;
   }, 3000ms)) << "no PAUSE mark in the bottom right corner";
-  mach::WritePng(program.outDir + "/paused.png", paused.rgb.data(), paused.width, paused.height);
+  WritePngFile(program.outDir + "/paused.png", paused.rgb.data(), paused.width, paused.height);
   EXPECT_EQ(CountIn(paused, 560, 0, 640, 40, 0xFFFF55), 0) << "the mark over the credits";
   EXPECT_GT(CountIn(paused, 560, 0, 640, 40, 0xFFFFFF), 50) << "the credits hidden";
   SendKey(w, XK_Pause);
@@ -305,7 +305,7 @@ TEST_F(HostControlsTest, AFatalErrorStaysAtTheBottomOfTheWindowUntilAKey) {
     shown = Capture(w);
     return CountIn(shown, 0, 320, 640, 350, 0xAA0000) > 5000;
   }, 3000ms)) << "no error line at the bottom";
-  mach::WritePng(program.outDir + "/error.png", shown.rgb.data(), shown.width, shown.height);
+  WritePngFile(program.outDir + "/error.png", shown.rgb.data(), shown.width, shown.height);
   EXPECT_GT(CountIn(shown, 0, 320, 640, 350, 0xFFFFFF), 200) << "the error's text";
   std::this_thread::sleep_for(500ms);
   EXPECT_FALSE(program.Shows("retour")) << "the child ended before the error was seen";

@@ -18,6 +18,7 @@
 #include "kit_state.h"
 #include "organ_table.h"
 #include "vector_drawing.h"
+#include "png_writer.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_P(OrganPlates, EveryReferencePointNamesItsOrganAndEveryOutlineLiesOnTheDraw
   std::vector<uint32_t> rgb(720 * 350);
   int w = 0, h = 0;
   mach::RenderScreen(rgb.data(), w, h, false);
-  EXPECT_TRUE(mach::WritePng(std::string(APIVOL_PICTURES) + "/organs_" + p.name + ".png", rgb.data(), w, h));
+  EXPECT_TRUE(WritePngFile(std::string(APIVOL_PICTURES) + "/organs_" + p.name + ".png", rgb.data(), w, h));
 }
 
 // The long hairs that fringe the pollen basket belong to it: pointing at their tips (drawing

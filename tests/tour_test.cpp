@@ -7,7 +7,6 @@
 // module makes the contact sheets docs/planche_apivol.png and docs/planche_sociale.png (written in
 // the build's tour/ directory, with the snapshots of each display).
 #include <gtest/gtest.h>
-#include <png.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "png_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -122,27 +122,7 @@ void WriteSheet(const std::string& path, const std::vector<std::vector<harness::
         for (int x = 0; x < CellW; ++x)
           rgb[static_cast<size_t>(top + y) * width + left + x] = p.At(x * p.width / CellW, y * p.height / CellH);
     }
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t v = rgb[static_cast<size_t>(y) * width + x];
-      row[x * 3] = v >> 16 & 255;
-      row[x * 3 + 1] = v >> 8 & 255;
-      row[x * 3 + 2] = v & 255;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
+  ASSERT_TRUE(WritePngFile(path, rgb.data(), width, height)) << path;
 }
 
 TEST(Tour, EveryModuleOfEveryProgramOnEveryDisplayWithItsDataFromTheInstallation) {

@@ -38,6 +38,7 @@
 #include "virtual_display.h"
 #include "x_client.h"
 #include "private/machine_services.h"
+#include "png_writer.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -374,7 +375,7 @@ inline harness::Run::Picture WaitForSnapshot(const std::string& outDir, const st
 // window's pixels are kept in `keep` to be looked at.
 inline void ExpectPictureIn(const Picture& shot, const harness::Run::Picture& native, const std::string& keep,
                             const Area& area, int rows = 1 << 20) {
-  mach::WritePng(keep, shot.rgb.data(), shot.width, shot.height);
+  WritePngFile(keep, shot.rgb.data(), shot.width, shot.height);
   EXPECT_EQ(Mismatches(shot, native, std::min(rows, native.height), area), 0) << "the window is kept in " << keep;
 }
 inline void ExpectPicture(const Picture& shot, const harness::Run::Picture& native, const std::string& keep,

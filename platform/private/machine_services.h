@@ -107,10 +107,6 @@ constexpr int BlinkHalfMs = 267;
 void DrawTextBlink(uint32_t* rgb, int width, bool on);
 uint32_t PaletteRgb(int egaIndex);   // the 16 standard colours
 
-// --- png_file.cpp (libpng, compressed), or png_stored.cpp without libpng (stored blocks, larger): a
-// picture as a 24-bit PNG file.
-bool WritePng(const std::string& path, const uint32_t* rgb, int width, int height);
-
 // --- trace.cpp: the trace of the chain.
 bool TraceOn();
 // One line: machine time, program name, event, details (fields already tab-separated, UTF-8).

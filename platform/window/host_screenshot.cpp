@@ -14,6 +14,7 @@
 
 #include "host_controls.h"
 #include "private/machine_services.h"
+#include "png_writer.h"
 
 namespace mach::window {
 
@@ -76,7 +77,7 @@ void SaveScreenshot() {
   std::error_code error;
   fs::create_directories(dir, error);
   const std::string path = FreeName(dir);
-  if (WritePng(path, shot.data(), ShotW, ShotH)) TitleNotice("capture enregistrée : " + path);
+  if (WritePngFile(path, shot.data(), ShotW, ShotH)) TitleNotice("capture enregistrée : " + path);
   else TitleNotice("capture impossible dans " + dir);
 }
 
