@@ -6,6 +6,7 @@
 
 #include "crt.h"
 #include "dos.h"
+#include "private/host_keymap.h"
 #include "private/machine_services.h"
 #include "mouse.h"
 
@@ -61,6 +62,33 @@ TEST_F(InputMachine, ReadKeyGivesExtendedKeysAsZeroThenScanCode) {
   EXPECT_EQ(ReadKey(), 0x48);
   EXPECT_EQ(ReadKey(), 'a');
   EXPECT_FALSE(KeyPressed());
+}
+
+// Every host's keys without a character, by their host-neutral names and the modifiers held.
+TEST_F(InputMachine, HostKeysWithoutACharacterGiveTheirBiosCodes) {
+  struct Case {
+    const char* name;
+    mach::HostModifiers mods;
+    uint16_t code;
+  };
+  const mach::HostModifiers none, shift{.shift = true}, ctrl{.ctrl = true}, alt{.alt = true},
+      ctrlAlt{.ctrl = true, .alt = true}, altShift{.shift = true, .alt = true},
+      altGraphCtrl{.ctrl = true, .altGraph = true}, noNumLock{.numLock = false};
+  const Case cases[] = {
+      {"F1", none, 0x3B00},         {"F1", shift, 0x5400},       {"F10", ctrl, 0x6700},
+      {"F2", alt, 0x6900},          {"F3", ctrlAlt, 0x6A00},     {"Enter", none, 0x1C0D},
+      {"NumpadEnter", none, 0x1C0D}, {"Escape", none, 0x011B},   {"Backspace", none, 0x0E08},
+      {"Tab", none, 0x0F09},        {"Tab", shift, 0x0F00},      {"Tab", altShift, 0x0F00},
+      {"Tab", ctrl, 0x0F09},        {"ArrowUp", none, 0x4800},   {"ArrowLeft", shift, 0x4B00},
+      {"PageDown", none, 0x5100},   {"Delete", none, 0x5300},    {"Numpad8", none, 0},
+      {"Numpad8", noNumLock, 0x4800}, {"Numpad7", noNumLock, 0x4700},
+      {"NumpadDecimal", noNumLock, 0x5300}, {"KeyC", ctrl, 0x2E03}, {"KeyQ", ctrl, 0x1011},
+      {"KeyC", none, 0},            {"KeyC", ctrlAlt, 0},        {"KeyC", altGraphCtrl, 0},
+      {"F12", none, 0},             {"ShiftLeft", shift, 0},     {"Key", ctrl, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(mach::HostKeyCode(c.name, c.mods), c.code) << c.name << " " << c.mods.shift << c.mods.ctrl
+                                                         << c.mods.alt << c.mods.altGraph << c.mods.numLock;
 }
 
 TEST_F(InputMachine, TextColourAndBackgroundMakeTheAttribute) {

@@ -62,11 +62,18 @@ TEST_F(WindowTest, HostKeysAndMouseReachTheProgram) {
   ExpectShows("parent");
 
   // Keys without a character: extended keys (0, scan code) or their control code.
-  const std::vector<std::pair<KeySym, std::string>> special = {
-      {XK_F1, "touche 0 59"},  {XK_F10, "touche 0 68"},      {XK_Left, "touche 0 75"}, {XK_Up, "touche 0 72"},
-      {XK_Delete, "touche 0 83"}, {XK_Return, "touche 13"}, {XK_BackSpace, "touche 8"}, {XK_Tab, "touche 9"}};
-  for (const auto& [sym, shown] : special) {
-    SendKey(w, sym);
+  struct Special {
+    KeySym sym, modifier;
+    std::string shown;
+  };
+  const std::vector<Special> special = {
+      {XK_F1, NoSymbol, "touche 0 59"},     {XK_F10, NoSymbol, "touche 0 68"},
+      {XK_F10, XK_Control_L, "touche 0 103"}, {XK_F2, XK_Alt_L, "touche 0 105"},
+      {XK_Left, NoSymbol, "touche 0 75"},   {XK_Up, NoSymbol, "touche 0 72"},
+      {XK_Delete, NoSymbol, "touche 0 83"}, {XK_Return, NoSymbol, "touche 13"},
+      {XK_BackSpace, NoSymbol, "touche 8"}, {XK_Tab, NoSymbol, "touche 9"}};
+  for (const auto& [sym, modifier, shown] : special) {
+    SendKey(w, sym, modifier);
     ExpectShows(shown);
   }
   SendKey(w, XK_b);

@@ -19,65 +19,45 @@
 #include <vector>
 
 #include "host_controls.h"
+#include "private/host_keymap.h"
 #include "private/machine_services.h"
 #include "private/window_host.h"
 
 namespace mach::window {
 
 namespace {
-constexpr uint16_t Extended(uint8_t scan) { return static_cast<uint16_t>(scan << 8); }
+// The host-neutral names (host_keymap.h) of the window's keys that may type no character.
+struct SdlKeyName {
+  SDL_Keycode sym;
+  const char* name;
+};
+constexpr SdlKeyName SdlKeyNames[] = {
+    {SDLK_F1, "F1"}, {SDLK_F2, "F2"}, {SDLK_F3, "F3"}, {SDLK_F4, "F4"}, {SDLK_F5, "F5"},
+    {SDLK_F6, "F6"}, {SDLK_F7, "F7"}, {SDLK_F8, "F8"}, {SDLK_F9, "F9"}, {SDLK_F10, "F10"},
+    {SDLK_RETURN, "Enter"}, {SDLK_KP_ENTER, "NumpadEnter"}, {SDLK_ESCAPE, "Escape"},
+    {SDLK_BACKSPACE, "Backspace"}, {SDLK_TAB, "Tab"},
+    {SDLK_UP, "ArrowUp"}, {SDLK_DOWN, "ArrowDown"}, {SDLK_LEFT, "ArrowLeft"}, {SDLK_RIGHT, "ArrowRight"},
+    {SDLK_HOME, "Home"}, {SDLK_END, "End"}, {SDLK_PAGEUP, "PageUp"}, {SDLK_PAGEDOWN, "PageDown"},
+    {SDLK_INSERT, "Insert"}, {SDLK_DELETE, "Delete"},
+    {SDLK_KP_8, "Numpad8"}, {SDLK_KP_2, "Numpad2"}, {SDLK_KP_4, "Numpad4"}, {SDLK_KP_6, "Numpad6"},
+    {SDLK_KP_7, "Numpad7"}, {SDLK_KP_1, "Numpad1"}, {SDLK_KP_9, "Numpad9"}, {SDLK_KP_3, "Numpad3"},
+    {SDLK_KP_0, "Numpad0"}, {SDLK_KP_PERIOD, "NumpadDecimal"},
+};
 
 // The BIOS code of a host key that types no character, 0 when the key is left to the text input
-// (or is no key of the PC).
+// (or is no key of the PC). A letter is named by what the layout types on its key.
 uint16_t KeyCode(const SDL_Keysym& k) {
-  const bool shift = k.mod & KMOD_SHIFT, ctrl = k.mod & KMOD_CTRL, alt = k.mod & KMOD_ALT;
-  const bool numLock = k.mod & KMOD_NUM;
-  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) {
-    const int i = static_cast<int>(k.sym - SDLK_F1);
-    if (alt) return Extended(static_cast<uint8_t>(0x68 + i));
-    if (ctrl) return Extended(static_cast<uint8_t>(0x5E + i));
-    if (shift) return Extended(static_cast<uint8_t>(0x54 + i));
-    return Extended(static_cast<uint8_t>(0x3B + i));
+  HostModifiers mods;
+  mods.shift = k.mod & KMOD_SHIFT;
+  mods.ctrl = k.mod & KMOD_CTRL;
+  mods.alt = k.mod & KMOD_ALT;
+  mods.numLock = k.mod & KMOD_NUM;
+  if (k.sym >= SDLK_a && k.sym <= SDLK_z) {
+    const char name[] = {'K', 'e', 'y', static_cast<char>('A' + (k.sym - SDLK_a)), '\0'};
+    return HostKeyCode(name, mods);
   }
-  switch (k.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 0x1C0D;
-    case SDLK_ESCAPE: return 0x011B;
-    case SDLK_BACKSPACE: return 0x0E08;
-    case SDLK_TAB: return shift ? Extended(0x0F) : 0x0F09;
-    case SDLK_UP: return Extended(0x48);
-    case SDLK_DOWN: return Extended(0x50);
-    case SDLK_LEFT: return Extended(0x4B);
-    case SDLK_RIGHT: return Extended(0x4D);
-    case SDLK_HOME: return Extended(0x47);
-    case SDLK_END: return Extended(0x4F);
-    case SDLK_PAGEUP: return Extended(0x49);
-    case SDLK_PAGEDOWN: return Extended(0x51);
-    case SDLK_INSERT: return Extended(0x52);
-    case SDLK_DELETE: return Extended(0x53);
-    default: break;
-  }
-  // The keypad without Num Lock is a second set of arrows; with it, it types digits (text input).
-  if (!numLock) {
-    switch (k.sym) {
-      case SDLK_KP_8: return Extended(0x48);
-      case SDLK_KP_2: return Extended(0x50);
-      case SDLK_KP_4: return Extended(0x4B);
-      case SDLK_KP_6: return Extended(0x4D);
-      case SDLK_KP_7: return Extended(0x47);
-      case SDLK_KP_1: return Extended(0x4F);
-      case SDLK_KP_9: return Extended(0x49);
-      case SDLK_KP_3: return Extended(0x51);
-      case SDLK_KP_0: return Extended(0x52);
-      case SDLK_KP_PERIOD: return Extended(0x53);
-      default: break;
-    }
-  }
-  // Ctrl with a letter types a control character, which the host's text input does not deliver.
-  if (ctrl && !alt && k.sym >= SDLK_a && k.sym <= SDLK_z) {
-    const char letter[] = {static_cast<char>('a' + (k.sym - SDLK_a)), '\0'};
-    return static_cast<uint16_t>((KeyOfCharacter(letter) & 0xFF00) | (k.sym - SDLK_a + 1));
-  }
+  for (const SdlKeyName& n : SdlKeyNames)
+    if (n.sym == k.sym) return HostKeyCode(n.name, mods);
   return 0;
 }
 
