@@ -3,11 +3,12 @@
 // stops the machine clock and fast forward speeds it; a screenshot is a PNG download; the teacher's
 // corner refuses an exercise with its line number, adds a correct one to tutorat3's choice, which
 // runs it to its success rate, keeps it across a reload, and shows, downloads and empties the
-// journal; the page installed with a folder of the school's exercises offers them, offline too.
+// journal; the page installed with a folder of the school's exercises offers them, offline too; a
+// new version put on the server takes over whole once no tab shows the old one.
 // Pictures of the page at a whiteboard's and a tablet's size go into OUT_DIR.
 //
 //   node school.mjs PAGE_DIR NPM_DIR OUT_DIR [INSTALLED_PAGE_DIR]
-import { mkdirSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { startBrowser } from "./browser.mjs";
 import { serve } from "../../web/serve.mjs";
@@ -238,6 +239,7 @@ try {
   // --- The teacher's corner, in a page the test drives (?test): its own origin's storage.
   await teacherCorner();
   if (installedDir) await installedWithExercises();
+  await newVersionTakesOver();
 } catch (e) {
   ++failed;
   console.log("ÉCHEC   " + e.message);
@@ -367,6 +369,45 @@ async function installedWithExercises() {
   } finally {
     installed.closeAllConnections();
     installed.close();
+  }
+}
+
+// A new version of the page put on the server replaces the kept one whole once no tab shows the
+// old one (a copy of the page, changed after a first visit).
+async function newVersionTakesOver() {
+  const copy = join(outDir, "page-copy");
+  cpSync(pageDir, copy, { recursive: true });
+  const copyServer = await serve(copy);
+  try {
+    const context = await browser.newContext();
+    const at = `http://127.0.0.1:${copyServer.address().port}/?test`;
+    const versionShown = async () => {
+      const page = await context.newPage();
+      await page.goto(at);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const v = await page.evaluate(async () => (await (await fetch("controls.js")).text()).includes("// version 2"));
+      return { page, v };
+    };
+    const first = await versionShown();
+    appendFileSync(join(copy, "controls.js"), "// version 2\n");
+    const list = join(copy, "offline-files.js");
+    writeFileSync(list, readFileSync(list, "utf8").replace(/PageVersion = "[0-9a-f]+"/, 'PageVersion = "0000000000000002"'));
+    await first.page.reload();  // the browser finds the new version; the old one still serves this tab
+    await first.page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      await r.update();
+      for (let i = 0; i < 100 && !r.waiting; ++i) await new Promise(done => setTimeout(done, 50));
+    });
+    const stillOld = await first.page.evaluate(async () => (await (await fetch("controls.js")).text()).includes("// version 2"));
+    await first.page.close();
+    const second = await versionShown();
+    check("a new version of the page waits while a tab shows the old one, then takes over whole",
+          !first.v && !stillOld && second.v, JSON.stringify({ first: first.v, stillOld, second: second.v }));
+    await context.close();
+  } finally {
+    copyServer.closeAllConnections();
+    copyServer.close();
+    rmSync(copy, { recursive: true, force: true });
   }
 }
 
