@@ -3,6 +3,7 @@
 // Coordinates are the driver's: graphics pixels, or in text mode 640 x 200 virtual pixels (a text cell
 // is 8 x 8 of them). The pointer is drawn by the machine over the picture, never into video memory.
 #include <algorithm>
+#include <iterator>
 
 #include "private/machine_services.h"
 #include "mouse.h"
@@ -60,6 +61,38 @@ void MoveMouseTo(int x, int y) {
 void SetMouseButtons(uint8_t buttons) {
   M().mouse.buttons = M().settings.mousePresent ? (buttons & 3) : 0;
   InputArrived();
+}
+
+namespace {
+// The host's button states still to be shown (only the top program of a chain has a host).
+constexpr uint64_t UnreadButtonsMs = 1000;
+uint8_t queuedButtons[8] = {};
+size_t queuedCount = 0;
+bool shownUnread = false;  // the program has not read the state last shown yet
+uint32_t readsWhenShown = 0;
+uint64_t shownAtMs = 0;
+}  // namespace
+
+void ShowMouseButtons(uint8_t buttons, uint64_t hostMs) {
+  SetMouseButtons(buttons);
+  shownUnread = true;
+  readsWhenShown = M().mouse.reads;
+  shownAtMs = hostMs;
+}
+
+void QueueMouseButtons(uint8_t buttons, uint64_t hostMs) {
+  if (queuedCount < std::size(queuedButtons)) queuedButtons[queuedCount++] = buttons;
+  ShowQueuedMouseButtons(hostMs);
+}
+
+void ShowQueuedMouseButtons(uint64_t hostMs) {
+  if (queuedCount == 0) return;
+  // A program reads the mouse whether it reset the driver or not (APIVOL's menus do not).
+  const bool seen = !shownUnread || M().mouse.reads != readsWhenShown || hostMs - shownAtMs >= UnreadButtonsMs;
+  if (!seen) return;
+  ShowMouseButtons(queuedButtons[0], hostMs);
+  for (size_t i = 1; i < queuedCount; ++i) queuedButtons[i - 1] = queuedButtons[i];
+  --queuedCount;
 }
 
 }  // namespace mach

@@ -283,8 +283,14 @@ TEST_F(HostControlsTest, WholeMultipleScalingShowsThePictureAtTheModesWidthAndTh
   ExpectPicture(Capture(w), native, program.outDir + "/stretched.png", 300);  // above the key line
 }
 
-TEST_F(HostControlsTest, APressAndReleaseArrivingTogetherIsAClick) {
-  const Window w = Open();
+class TapTest : public HostControlsTest, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Driver, TapTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "reset" : "not_reset"; });
+
+TEST_P(TapTest, APressAndReleaseArrivingTogetherIsAClick) {
+  // A program that reset the driver, and one that reads the mouse without (APIVOL's menus): a tap on a
+  // touch screen is such a press and release.
+  const Window w = Open({{"WINPROBE_RESET", GetParam() ? "1" : "0"}});
   SendKey(w, XK_c);
   ExpectShows("attente clic");
   SendTap(w, 480, 360);

@@ -91,6 +91,12 @@ void FlushKeys();
 // --- mouse.cpp: the driver's state from the host side (script, window).
 void MoveMouseTo(int x, int y);      // driver coordinates, clamped to the range
 void SetMouseButtons(uint8_t buttons);
+// Button states of a host, in order: a press and its release can come in one batch of host events (a
+// tap, a touchpad's click), so each is shown once the program has read the one before through the
+// driver, or after a second should it not read the mouse at all. `hostMs` is the host's clock.
+void ShowMouseButtons(uint8_t buttons, uint64_t hostMs);   // at once, the queue left as it is
+void QueueMouseButtons(uint8_t buttons, uint64_t hostMs);  // after those queued (dropped when 8 wait)
+void ShowQueuedMouseButtons(uint64_t hostMs);              // the next one, if the program saw the last
 
 // --- snapshot.cpp: pictures of the screen.
 // Writes NAME.png (and NAME.txt in text mode) into the output directory.

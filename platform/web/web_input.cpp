@@ -10,7 +10,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -59,30 +58,6 @@ void PointerTo(int fx, int fy) {
   MoveMouseTo(std::clamp(fx, 0, 9999) * driverW / 10000, std::clamp(fy, 0, 9999) * driverH / 10000);
 }
 
-// Button states still to be shown, each once the program has read the one before (or after a while,
-// should it not read the mouse at all), so that a tap's press and release are both seen: a page gives
-// them within a millisecond, and a program reads the mouse whether it reset the driver or not.
-constexpr double UnreadButtonsMs = 1000;
-std::array<uint8_t, 8> queued{};
-size_t queuedCount = 0;
-bool shownUnread = false;
-uint32_t readsWhenShown = 0;
-double shownAtMs = 0;
-
-void ShowQueuedButtons() {
-  if (queuedCount == 0) return;
-  const Mouse& m = M().mouse;
-  const bool seen = !shownUnread || m.reads != readsWhenShown ||
-                    PageClockMs() - shownAtMs >= UnreadButtonsMs;
-  if (!seen) return;
-  SetMouseButtons(queued[0]);
-  shownUnread = true;
-  readsWhenShown = m.reads;
-  shownAtMs = PageClockMs();
-  std::copy(queued.begin() + 1, queued.begin() + static_cast<long>(queuedCount), queued.begin());
-  --queuedCount;
-}
-
 std::vector<Event> held;  // live input while the script plays
 }  // namespace
 
@@ -101,13 +76,13 @@ void TakeInput() {
         break;
       case PointerAt: PointerTo(e.a, e.b); break;
       case Buttons:
-        if (queuedCount < queued.size()) queued[queuedCount++] = static_cast<uint8_t>(e.a);
+        QueueMouseButtons(static_cast<uint8_t>(e.a), static_cast<uint64_t>(PageClockMs()));
         break;
       default: break;
     }
   }
   held.clear();
-  ShowQueuedButtons();
+  ShowQueuedMouseButtons(static_cast<uint64_t>(PageClockMs()));
 }
 
 }  // namespace mach::web

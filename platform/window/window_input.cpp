@@ -13,7 +13,6 @@
 // then the release, so that no click is lost.
 #include <SDL.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,34 +101,12 @@ void MouseTo(int windowX, int windowY) {
   MoveMouseTo(x, y);
 }
 
-// The buttons as the host events left them, and the states the program is still to be shown, each
-// once it has read the one before (or after a while, should it not read the mouse at all).
-constexpr uint64_t UnreadButtonsMs = 1000;
+// The buttons as the host events left them (the machine shows them to the program one state at a time).
 uint8_t hostButtons = 0;
-std::array<uint8_t, 8> queuedButtons{};
-size_t queuedCount = 0;
-bool shownUnread = false;  // the program has not read the state last shown yet
-uint32_t readsWhenShown = 0;
-uint64_t shownAtMs = 0;
 
-void ShowButtons(uint8_t buttons) {
-  SetMouseButtons(buttons);
-  shownUnread = true;
-  readsWhenShown = M().mouse.reads;
-  shownAtMs = SDL_GetTicks64();
-}
-
-// The next queued state, once the program has seen the current one.
 void ShowQueuedButtons() {
-  if (queuedCount == 0) return;
   MachineLock lock;
-  const Mouse& m = M().mouse;
-  const bool seen = !shownUnread || !m.reset || m.reads != readsWhenShown ||
-                    SDL_GetTicks64() - shownAtMs >= UnreadButtonsMs;
-  if (!seen) return;
-  ShowButtons(queuedButtons[0]);
-  for (size_t i = 1; i < queuedCount; ++i) queuedButtons[i - 1] = queuedButtons[i];
-  --queuedCount;
+  ShowQueuedMouseButtons(SDL_GetTicks64());
 }
 
 void Button(const SDL_MouseButtonEvent& e) {
@@ -141,8 +118,8 @@ void Button(const SDL_MouseButtonEvent& e) {
     heldButtons = hostButtons;
     return;
   }
-  if (queuedCount < queuedButtons.size()) queuedButtons[queuedCount++] = hostButtons;
-  ShowQueuedButtons();
+  MachineLock lock;
+  QueueMouseButtons(hostButtons, SDL_GetTicks64());
 }
 
 // Once the script has ended, what the person did meanwhile reaches the machine, in order.
@@ -153,7 +130,7 @@ void ReleaseHeldOnceScriptDone() {
   heldKeys.clear();
   MachineLock lock;
   if (heldMouse) MoveMouseTo(heldMouse->x, heldMouse->y);
-  if (heldButtons) ShowButtons(*heldButtons);
+  if (heldButtons) ShowMouseButtons(*heldButtons, SDL_GetTicks64());
   heldMouse.reset();
   heldButtons.reset();
 }

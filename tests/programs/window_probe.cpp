@@ -17,6 +17,7 @@
 #include "dos.h"
 #include "graph.h"
 #include "mouse.h"
+#include "probe_report.h"
 #include "program.h"
 
 namespace {
@@ -49,8 +50,11 @@ void Body() {
   Bar(100, 50, 299, 149);
   SetColor(LightGreen);
   OutTextXY(10, 10, child ? "enfant" : "parent");
-  MouseRegs reset{0, 0, 0, 0};
-  MouseInt(reset);
+  // WINPROBE_RESET=0: the mouse read without resetting the driver first, as APIVOL's menus do.
+  if (probe::Param("WINPROBE_RESET") != "0") {
+    MouseRegs reset{0, 0, 0, 0};
+    MouseInt(reset);
+  }
   while (true) {
     while (!KeyPressed()) {
     }
