@@ -132,7 +132,9 @@ void BuildWaggleFigure(const uint8_t* recorded, double km, uint8_t* out) {
   FigurePlan f;
   const Vec start = RecordedPoint(recorded, 0), end = RecordedPoint(recorded, 3);
   f.centre = 0.5 * (start + end);
-  f.along = (1 / std::hypot(end.x - start.x, end.y - start.y)) * (end - start);
+  // A damaged recording whose run has no length is danced straight up.
+  const double length = std::hypot(end.x - start.x, end.y - start.y);
+  f.along = length > 0 ? (1 / length) * (end - start) : Vec{0, -1};
   f.side = {-f.along.y, f.along.x};
   if (Dot(f.side, RecordedPoint(recorded, 5) - f.centre) < 0) f.side = -1 * f.side;
 

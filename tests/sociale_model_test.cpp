@@ -2,6 +2,7 @@
 // the hour label, the chart, the command line, the calibration's arithmetic and the launcher text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -154,6 +155,26 @@ TEST_F(DanceModel, FiguresForADistanceKeepTheirWaggleRateAndStayOnTheComb) {
     EXPECT_NEAR(static_cast<double>(swingDelays) / swingCount, 1.9, 0.15) << km;
   }
   EXPECT_LT(slowest / fastest, 1.15) << fastest << " to " << slowest << " ms a step";
+}
+
+// A damaged recording whose run ends where it starts has no direction: it is danced straight up,
+// every waypoint a number (UndefinedBehaviorSanitizer stops the test on a NaN turned into a whole).
+TEST_F(DanceModel, ARecordingWhoseRunHasNoLengthIsDancedStraightUp) {
+  std::string file = harness::ReadFile(harness::PackageProgram("dirtout.bin"));
+  ASSERT_GT(file.size(), 60u);
+  std::vector<uint8_t> bytes(file.begin(), file.end());
+  std::copy(bytes.begin() + 2, bytes.begin() + 6, bytes.begin() + 2 + 13 * 3);  // waypoint 3 := 0
+  static uint8_t figure[FigureRecordBytes];
+  StepSize = 2;
+  BuildWaggleFigure(bytes.data(), 1.0, figure);
+  PathBuffer = figure;
+  PathBytes = FigureRecordBytes;
+  PathOffset = 0;
+  ParsePaths();
+  PreparePaths(0, 0, 1.0, 1.0);
+  ASSERT_GT(SegmentCount, 2);
+  // The run goes up the screen: its end above its start.
+  EXPECT_LT(Waypoints[0][3].y, Waypoints[0][0].y);
 }
 
 TEST_F(DanceModel, TheHourLabelCoversALongerOne) {
