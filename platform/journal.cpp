@@ -89,12 +89,13 @@ void MakeDirectories(const std::string& dir) {
   }
 }
 
-std::string Stamp(const char* format) {
+// The date and the hour fields of a line, read from the clock once so that they agree at midnight.
+std::string DateAndHour() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char text[32];
-  std::strftime(text, sizeof text, format, &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d;%H:%M:%S", &local);
   return text;
 }
 
@@ -126,7 +127,7 @@ void JournalResult(std::string_view exercise, int percent, std::string_view deta
   std::string out = before == 0                        ? std::string(journal_line::Header) + "\n"
                     : !text.empty() && text.back() != '\n' ? "\n"
                                                            : "";
-  out += Stamp("%Y-%m-%d") + ';' + Stamp("%H:%M:%S") + ';' + Field(account) + ';' + Field(program) + ';' +
+  out += DateAndHour() + ';' + Field(account) + ';' + Field(program) + ';' +
          Field(name) + ';' + std::to_string(percent) + ';' + std::to_string(TryNumber(text, account, program, name)) +
          ';' + Field(cp437::ToUtf8(detail)) + ';' + Field(MachineName()) + '\n';
   bool written = write(fd, out.data(), out.size()) == static_cast<ssize_t>(out.size());
