@@ -158,13 +158,21 @@ try {
         !st.help && !st.paused && !st.muted && !st.silent && st.pace === 2, JSON.stringify(st));
 
   // The buttons, with the mouse and then with the keyboard alone.
+  // Full screen answers when the browser has done it, not at the click: each state is awaited.
+  const pressedBecomes = async (id, value) => {
+    await page.waitForFunction(([sel, v]) => document.querySelector(sel).getAttribute("aria-pressed") === v,
+                               ["#control-" + id, value], { timeout: 5000 }).catch(() => {});
+    return page.getAttribute("#control-" + id, "aria-pressed");
+  };
+  // The F11 presses above may still be landing: the page leaves full screen before the buttons are tried.
+  await page.waitForTimeout(300);
+  await page.evaluate(() => document.fullscreenElement ? document.exitFullscreen().catch(() => {}) : null);
+  await pressedBecomes("full", "false");
   for (const id of ["pause", "fast", "mute", "help", "full"]) {
     await page.click("#control-" + id);
-    await page.waitForTimeout(50);
-    const on = await page.getAttribute("#control-" + id, "aria-pressed");
+    const on = await pressedBecomes(id, "true");
     await page.click("#control-" + id);
-    await page.waitForTimeout(50);
-    const off = await page.getAttribute("#control-" + id, "aria-pressed");
+    const off = await pressedBecomes(id, "false");
     check(`the button ${id} acts and acts back`, on === "true" && off === "false", `${on} ${off}`);
   }
   const shotButton = page.waitForEvent("download");
