@@ -66,4 +66,14 @@ uint16_t HostKeyCode(std::string_view name, HostModifiers mods) {
   return 0;
 }
 
+std::vector<std::string_view> HostKeyNames() {
+  static constexpr std::string_view Letters[] = {
+      "KeyA", "KeyB", "KeyC", "KeyD", "KeyE", "KeyF", "KeyG", "KeyH", "KeyI", "KeyJ", "KeyK", "KeyL", "KeyM",
+      "KeyN", "KeyO", "KeyP", "KeyQ", "KeyR", "KeyS", "KeyT", "KeyU", "KeyV", "KeyW", "KeyX", "KeyY", "KeyZ"};
+  std::vector<std::string_view> names;
+  for (const NamedKey& k : Keys) names.push_back(k.name);
+  for (std::string_view letter : Letters) names.push_back(letter);
+  return names;
+}
+
 }  // namespace mach

@@ -85,7 +85,7 @@ case "$mode" in
     echo "web.sh : page copiée dans $install_dir/apivol-web"
     ;;
   test)
-    node "$root/tests/web/keys.mjs"
+    node "$root/tests/web/keys.mjs" "$page"
     node "$root/tests/web/equivalence.mjs" "$page" "$host_build/APIVO" "$npm_dir"
     node "$root/tests/web/live.mjs" "$page" "$npm_dir" "$web_build/live"
     # The page as a school installs it, with a folder of its own exercises.

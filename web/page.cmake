@@ -43,11 +43,16 @@ add_subdirectory(social_module)
 add_subdirectory(setup_program)
 
 # The page's own files, the data of the installation directory (the host build's, without its
-# programs and tools) and their list, and the page's copy of libsodium.
+# programs and tools) and their list, the page's copy of libsodium, and its key table written from
+# the machine's by the host build's page_keymap.
+if(NOT EXISTS ${APIVOL_HOST_BUILD}/page_keymap)
+  message(FATAL_ERROR "${APIVOL_HOST_BUILD}/page_keymap manque : construisez d'abord le paquet pour cette machine")
+endif()
 add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -DHOST_APIVO=${APIVOL_HOST_BUILD}/APIVO -DPAGE=${APIVOL_PAGE_DIR}
           -DSOURCE=${CMAKE_CURRENT_LIST_DIR}/page -DSODIUM=${APIVOL_PAGE_SODIUM}
           -P ${CMAKE_CURRENT_LIST_DIR}/page_files.cmake
+  COMMAND ${APIVOL_HOST_BUILD}/page_keymap ${APIVOL_PAGE_DIR}/keymap.js
   DEPENDS APIVOL sociale tutorat3 adapte
   COMMENT "La page : ses fichiers et les données du paquet")
 

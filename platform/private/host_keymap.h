@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace mach {
 
@@ -18,5 +19,9 @@ struct HostModifiers {
 // The BIOS code of the named key with these modifiers (0 then the scan code for the extended keys);
 // 0 when the key is left to the host's text input, or is no key of the PC.
 uint16_t HostKeyCode(std::string_view name, HostModifiers mods);
+
+// Every name the table gives a code for with some modifiers ("KeyA" to "KeyZ" among them), for a host
+// that must know its keys before the machine sees them (the page, which keeps them from the browser).
+std::vector<std::string_view> HostKeyNames();
 
 }  // namespace mach

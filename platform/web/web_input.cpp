@@ -1,9 +1,10 @@
 // The page's keys, mouse and touches into the machine, for whichever program of the chain runs.
 //
-// The page's script (web/page/keys.js) turns a key into what the window's mapping gives: the BIOS
-// code of a key without a character (arrows, function keys, the keypad without Num Lock, Ctrl with
-// a letter), else the character typed in the page's keyboard layout (dead keys composed), which
-// becomes its code page 437 byte here. A touch is the mouse: a tap a click. While the input script
+// The page's script (web/page/keys.js, with the key table that the build writes from the machine's
+// own, host_keymap.h) turns a key into what the window's mapping gives: the BIOS code of a key
+// without a character (arrows, function keys, the keypad without Num Lock, Ctrl with a letter), else
+// the character typed in the page's keyboard layout (dead keys composed), which becomes its code
+// page 437 byte here. A touch is the mouse: a tap a click. While the input script
 // still has lines, live input waits; then it follows, in order.
 #include "web_input.h"
 

@@ -1,11 +1,19 @@
-// The page's keys as the PC's keyboard gives them (web/page/keys.js): a table of key events, each with
-// what the machine gets ([1, BIOS code] or [2, the character's code point]) or null (not the PC's).
-//   node keys.mjs
+// The page's keys as the PC's keyboard gives them (web/page/keys.js with the key table the build
+// wrote beside it): a table of key events, each with what the machine gets ([1, BIOS code] or [2,
+// the character's code point]) or null (not the PC's).
+//   node keys.mjs PAGE
 import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { runInNewContext } from "node:vm";
 
+const page = process.argv[2];
+if (!page) {
+  console.log("usage : node keys.mjs PAGE");
+  process.exit(2);
+}
 const context = {};
-runInNewContext(readFileSync(new URL("../../web/page/keys.js", import.meta.url), "utf8") + "\nthis.PcKeys = PcKeys;", context);
+runInNewContext(readFileSync(join(page, "keymap.js"), "utf8") + readFileSync(join(page, "keys.js"), "utf8") +
+                "\nthis.PcKeys = PcKeys;", context);
 const { PcKeys } = context;
 
 const event = (key, code = "", mods = {}) => ({
