@@ -215,7 +215,9 @@ try {
   await page.keyboard.up("Alt");
   const released = await state();
   check("Alt+V held runs fast while it is held", held.pace === 16 && released.pace === 2, `${held.pace} ${released.pace}`);
-  check(`paused 1.5 s, the machine clock stands still (${t1 - t0} ms)`, t1 - t0 < 500);
+  // What the clock ran between the two redraws, paused aside, is the settling and the keys' handling
+  // (about 300 ms, more on a loaded machine); had it run through the pause, 1.5 s more.
+  check(`paused 1.5 s, the machine clock stands still (${t1 - t0} ms)`, t1 - t0 < 1000);
   check(`resumed 1 s, it runs again (${t2 - t1} ms)`, t2 - t1 >= 900);
   check(`on fast forward 1 s, it runs ahead several seconds (${t3 - t2} ms)`, t3 - t2 >= 4000);
 
