@@ -5,8 +5,9 @@
 #   2. lintian finds no error in it;
 #   3. in a clean Debian root made by debootstrap (its base kept in build/package-root/base.tar.gz for
 #      the next runs), apt installs the .deb with its dependencies, a pupil's account starts apivol
-#      headless up to the menu (its picture: build/package-root/menu.png), apt removes the package,
-#      and nothing of it is left.
+#      headless up to the menu (its picture: build/package-root/menu.png), the teacher's access words
+#      (/etc/apivol/ACCES.DAT, a configuration file) survive a reinstallation, apt removes the package
+#      and nothing of it is left but that file, which the purge takes too.
 # Needs root (debootstrap, chroot, mount) and Debian's archive as this machine's apt reaches it.
 #   scripts/package.sh          all three steps
 #   scripts/package.sh --deb    the first two only
@@ -106,11 +107,26 @@ if [ "$status" -ne 124 ] || ! grep -q "CHOISISSEZ" "$chroot_dir/tmp/sortie/trace
 fi
 echo "menu atteint : $work/menu.png"
 
+say "les mots d'accès du professeur gardés par une réinstallation"
+printf 'ABEILLE\nBUTINEUSERUCHE\n' >"$chroot_dir/tmp/mots.txt"
+in_root /usr/lib/apivol/mots_acces /tmp/mots.txt /usr/lib/apivol/ACCES.DAT >/dev/null
+cp "$chroot_dir/etc/apivol/ACCES.DAT" "$work/mots-du-professeur"
+in_root apt-get install -y -qq --reinstall "/tmp/$(basename "$deb")" >>"$work/install.log" 2>&1 || {
+  tail -20 "$work/install.log"; exit 1; }
+if ! cmp -s "$chroot_dir/etc/apivol/ACCES.DAT" "$work/mots-du-professeur" ||
+   grep -qs '^DEFAUT' "$chroot_dir/usr/lib/apivol/ACCES.DAT"; then
+  echo "package.sh : la réinstallation a remplacé les mots d'accès choisis par le professeur" >&2
+  exit 1
+fi
+echo "mots d'accès gardés : /etc/apivol/ACCES.DAT"
+
 say "apt remove apivol"
 in_root apt-get remove -y -qq apivol >"$work/remove.log" 2>&1 || { tail -20 "$work/remove.log"; exit 1; }
 left=()
+conffiles=$(cat "$root/packaging/conffiles")
 while read -r path; do
   [ -d "$chroot_dir$path" ] && [ ! -L "$chroot_dir$path" ] && continue  # directories shared with others
+  grep -qxF "$path" <<<"$conffiles" && continue  # a configuration file stays until the purge
   { [ -e "$chroot_dir$path" ] || [ -L "$chroot_dir$path" ]; } && left+=("$path")
 done <"$work/files.txt"
 [ -d "$chroot_dir/usr/lib/apivol" ] && left+=("/usr/lib/apivol/")
@@ -126,5 +142,11 @@ if in_root dpkg-query -W apivol >/dev/null 2>&1 && [ -n "$(in_root dpkg-query -W
   echo "package.sh : dpkg connaît encore apivol après apt purge" >&2
   exit 1
 fi
-echo "paquet purgé"
+for path in $conffiles /etc/apivol; do
+  if [ -e "$chroot_dir$path" ]; then
+    echo "package.sh : après apt purge, il reste $path" >&2
+    exit 1
+  fi
+done
+echo "paquet purgé, sa configuration aussi"
 echo "Le paquet Debian est bon."
