@@ -2,7 +2,7 @@
 //
 //   idle cost      processor share of every process of a chain while it waits for the pupil, in a
 //                  window (a virtual X server of the bench's own) and headless, on the real clock,
-//                  without a trace;
+//                  without a trace; and in the window paused by its Pause key;
 //   pace           a flight show and a dance played on the real clock, against the same run on the
 //                  virtual clock (where the machine time is exactly the delays the program asked for):
 //                  the dance's ten tours end by themselves, the flight show is compared picture by
@@ -16,7 +16,7 @@
 //   tour           a headless walk through the modules of the three programs: wall time for its
 //                  machine time.
 //
-//   apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick | --dance]
+//   apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick | --dance | --paused]
 //
 // --quick measures for a fraction of a second only: the test command checks that the suite runs and
 // prints. The exit code is 0 when every figure could be measured, 1 otherwise; a figure above its
@@ -52,6 +52,7 @@ std::string apivo, drawBench;
 double idleSeconds = 10;
 bool quick = false;
 bool danceOnly = false;  // --dance: the dance's rate alone
+bool pausedOnly = false;  // --paused: the paused window's idle cost alone
 std::string xDisplay;  // the bench's own virtual X server ("" none)
 bool allMeasured = true;
 
@@ -440,8 +441,48 @@ void MeasureKeyToScreen() {
       worst < 16.7);
 }
 
+// --- Idle cost while the window is paused (its Pause key): the program held, asleep on the input.
+void MeasurePausedIdle() {
+  const std::string figure = "idle: APIVOL main menu, paused (window)";
+  if (xDisplay.empty()) return Failed(figure, "no virtual X server");
+  // As for the other idle figures: a traced run says how long the menu takes to reach, the measured
+  // run is untraced.
+  const Run first = StartProgram("APIVOL", {DosDir()}, ToMainMenu + "snap ready\n", true, true);
+  const double started = bench::WallSeconds();
+  const bool ready = bench::WaitFor([&] { return bench::Exists(first.outDir + "/ready.png"); }, 60);
+  const double reach = bench::WallSeconds() - started;
+  bench::Stop(first.pid);
+  if (!ready) return Failed(figure, "the menu was never reached");
+  const Run r = StartProgram("APIVOL", {DosDir()}, ToMainMenu, true, true, "3600", false);
+  bench::SleepSeconds(quick ? reach + 0.2 : 2 * reach + 1);
+  Display* dpy = XOpenDisplay(xDisplay.c_str());
+  XSetErrorHandler(IgnoreXError);
+  const Window w = dpy ? xclient::FindWindow(dpy, DefaultRootWindow(dpy), "APIVOL") : 0;
+  bool paused = false;
+  if (w) {
+    SendKey(dpy, w, XK_Pause);
+    paused = bench::WaitFor([&] { return xclient::WindowTitle(dpy, w).find("en pause") != std::string::npos; }, 5);
+  }
+  if (dpy) XCloseDisplay(dpy);
+  if (!paused) {
+    bench::Stop(r.pid);
+    return Failed(figure, "the window did not pause");
+  }
+  bench::SleepSeconds(0.5);
+  const auto before = bench::Chain(r.pid);
+  const double start = bench::WallSeconds();
+  bench::SleepSeconds(idleSeconds);
+  const auto after = bench::Chain(r.pid);
+  const double wall = bench::WallSeconds() - start;
+  bench::Stop(r.pid);
+  double total = 0;
+  for (const auto& [pid, p] : after) total += 100 * (p.cpu - (before.count(pid) ? before.at(pid).cpu : 0)) / wall;
+  Add(figure, Fixed(total, 2, " % of a core"), "< 0.5 %", total < 0.5);
+}
+
 #else
 void MeasureKeyToScreen() { Failed("key to screen", "built without X11"); }
+void MeasurePausedIdle() { Failed("idle: paused", "built without X11"); }
 #endif
 
 // --- The headless tour: adapte, then APIVOL through its modules, the exercise runner and sociale.
@@ -483,8 +524,9 @@ int main(int argc, char** argv) {
     else if (a == "--seconds" && i + 1 < argc) idleSeconds = std::atof(argv[++i]);
     else if (a == "--quick") quick = true;
     else if (a == "--dance") danceOnly = true;
+    else if (a == "--paused") pausedOnly = true;
     else {
-      std::fprintf(stderr, "usage: apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick | --dance]\n");
+      std::fprintf(stderr, "usage: apivol_bench --apivo DIR --draw-bench PATH [--seconds S] [--quick | --dance | --paused]\n");
       return 2;
     }
   }
@@ -512,11 +554,16 @@ int main(int argc, char** argv) {
       MeasureDanceRate(km, steps, tours);
     return allMeasured ? 0 : 1;
   }
+  if (pausedOnly) {
+    MeasurePausedIdle();
+    return allMeasured ? 0 : 1;
+  }
   // A quick run (the test command's) measures one case of each kind that takes no long run.
   for (const IdleCase& c : IdleCases) {
     for (bool window : {true, false}) MeasureIdle(c, window);
     if (quick) break;
   }
+  if (!quick) MeasurePausedIdle();
 
   if (!quick) MeasureFlightPace();
   if (!quick) MeasurePace({"dance (the calibration of sociale, ten tours)", "adapte", {DosDir(), "/CARTE"},

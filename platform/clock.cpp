@@ -24,6 +24,8 @@ namespace {
 constexpr uint32_t FreePolls = 4;         // polls that cost nothing before time starts to pass
 constexpr uint64_t SpinStepUs = 1000;     // what each further poll costs (virtual, or while drawing)
 constexpr uint64_t RealSliceUs = 10000;   // a long real Delay serves the window this often
+constexpr uint64_t PausedLookUs = 250000; // a paused program sleeps on its input, looking again this
+                                          // often at the most (the pace's change wakes it at once)
 constexpr uint32_t LongWaitMs = 10000;    // a Delay this long shows nothing moving: it may pass at once
 constexpr uint64_t MaxLeadUs = 100000;    // how far a quiet wait runs ahead of the host (an input
                                           // meanwhile moves the clock on by at most this)
@@ -136,12 +138,15 @@ uint64_t HostShareUs(uint64_t us) {
   return p.paused ? std::min(us, RealSliceUs) : us / p.rate;
 }
 
-// A virtual clock stands still while the window is paused: the wait is held, the window served.
+bool WaitForInput(uint64_t us);
+
+// The clock stands still while the window is paused: the program is held, asleep on the host's
+// input (the window served), until the pace changes again.
 void HoldWhilePaused() {
   while (M().clock.paused.load(std::memory_order_relaxed)) {
     EndIfQuit();
     BackendPump();
-    HostSleepUs(RealSliceUs);
+    WaitForInput(PausedLookUs);
   }
 }
 
@@ -149,12 +154,9 @@ void HoldWhilePaused() {
 void Pass(uint64_t us, bool waiting) {
   Clock& c = M().clock;
   const uint64_t before = NowUs();
-  if (Virtual()) {
-    HoldWhilePaused();
-    c.nowUs += us;
-  } else {
-    SleepOnPace(HostShareUs(us));
-  }
+  HoldWhilePaused();
+  if (Virtual()) c.nowUs += us;
+  else SleepOnPace(HostShareUs(us));
   if (waiting) c.waitedUs += NowUs() - before;
 }
 
@@ -192,7 +194,10 @@ void CatchUp(bool ending) {
   Clock& c = M().clock;
   while (true) {
     if (ending && M().chain.quit.load(std::memory_order_relaxed)) return;
-    if (!ending) EndIfQuit();
+    if (!ending) {
+      EndIfQuit();
+      HoldWhilePaused();
+    }
     const uint64_t host = HostClockUs();
     if (c.nowUs <= host) return;
     const uint64_t lead = c.nowUs - host, want = lead - TakeOverrun(lead);
@@ -323,6 +328,7 @@ void Sleep(uint32_t ms) {
   } else {
     const uint64_t end = NowUs() + us - TakeOverrun(us);
     for (uint64_t now = NowUs(); now < end; now = NowUs()) {
+      HoldWhilePaused();
       HostSleepUs(HostShareUs(std::min(end - now, RealSliceUs)));
       if (waiting) c.waitedUs += NowUs() - now;
       if (NowUs() < end) {

@@ -200,8 +200,8 @@ try {
   const t0 = await menuTimeAfterDown(s);
   await page.keyboard.press("Alt+p");
   await page.waitForTimeout(1500);
-  const t1 = await menuTimeAfterDown(s);
   await page.keyboard.press("Alt+p");
+  const t1 = await menuTimeAfterDown(s);
   await page.waitForTimeout(1000);
   const t2 = await menuTimeAfterDown(s);
   await page.keyboard.press("Alt+r");
@@ -215,8 +215,8 @@ try {
   await page.keyboard.up("Alt");
   const released = await state();
   check("Alt+V held runs fast while it is held", held.pace === 16 && released.pace === 2, `${held.pace} ${released.pace}`);
-  // What the clock ran between the two redraws, paused aside, is the settling and the keys' handling
-  // (about 300 ms, more on a loaded machine); had it run through the pause, 1.5 s more.
+  // What the clock ran between the redraws before and after the pause is the settling and the keys'
+  // handling (about 300 ms, more on a loaded machine); had it run through the pause, 1.5 s more.
   check(`paused 1.5 s, the machine clock stands still (${t1 - t0} ms)`, t1 - t0 < 1000);
   check(`resumed 1 s, it runs again (${t2 - t1} ms)`, t2 - t1 >= 900);
   check(`on fast forward 1 s, it runs ahead several seconds (${t3 - t2} ms)`, t3 - t2 >= 4000);
