@@ -4,8 +4,9 @@
 // own, host_keymap.h) turns a key into what the window's mapping gives: the BIOS code of a key
 // without a character (arrows, function keys, the keypad without Num Lock, Ctrl with a letter), else
 // the character typed in the page's keyboard layout (dead keys composed), which becomes its code
-// page 437 byte here. A touch is the mouse: a tap a click. While the input script
-// still has lines, live input waits; then it follows, in order.
+// page 437 byte here. A touch is the mouse: a tap a click. While the machine is paused, keys and
+// buttons do not reach it. While the input script still has lines, live input waits; then it follows,
+// in order.
 #include "web_input.h"
 
 #include <emscripten.h>
@@ -69,15 +70,19 @@ void TakeInput() {
   const bool live = ScriptDone();
   for (int i = 0; i < n; ++i) held.push_back(batch[i]);
   if (!live) return;
+  // While the machine is paused, keys and buttons do not reach it (as in the window).
+  const bool paused = ClockPaused();
   for (const Event& e : held) {
     switch (e.kind) {
-      case KeyCode: PushKey(static_cast<uint16_t>(e.a)); break;
+      case KeyCode:
+        if (!paused) PushKey(static_cast<uint16_t>(e.a));
+        break;
       case KeyChar:
-        if (const uint16_t code = CharKey(static_cast<char32_t>(e.a))) PushKey(code);
+        if (const uint16_t code = CharKey(static_cast<char32_t>(e.a)); code && !paused) PushKey(code);
         break;
       case PointerAt: PointerTo(e.a, e.b); break;
       case Buttons:
-        QueueMouseButtons(static_cast<uint8_t>(e.a), static_cast<uint64_t>(PageClockMs()));
+        if (!paused) QueueMouseButtons(static_cast<uint8_t>(e.a), static_cast<uint64_t>(PageClockMs()));
         break;
       default: break;
     }

@@ -200,7 +200,11 @@ try {
   const t0 = await menuTimeAfterDown(s);
   await page.keyboard.press("Alt+p");
   await page.waitForTimeout(1500);
+  await page.keyboard.press("ArrowDown");  // not the program's: the machine is paused
+  await page.waitForTimeout(100);
   await page.keyboard.press("Alt+p");
+  await page.waitForTimeout(400);
+  const keyOfThePause = await s.shownSince("\t");
   const t1 = await menuTimeAfterDown(s);
   await page.waitForTimeout(1000);
   const t2 = await menuTimeAfterDown(s);
@@ -215,9 +219,11 @@ try {
   await page.keyboard.up("Alt");
   const released = await state();
   check("Alt+V held runs fast while it is held", held.pace === 16 && released.pace === 2, `${held.pace} ${released.pace}`);
-  // What the clock ran between the redraws before and after the pause is the settling and the keys'
-  // handling (about 300 ms, more on a loaded machine); had it run through the pause, 1.5 s more.
-  check(`paused 1.5 s, the machine clock stands still (${t1 - t0} ms)`, t1 - t0 < 1000);
+  // What the clock ran between the redraws before and after the pause is the settling, the wait after
+  // it and the keys' handling (about 800 ms, more on a loaded machine); had it run through the pause,
+  // 1.5 s more.
+  check("a key typed during the pause does not reach the program, then or after", !keyOfThePause);
+  check(`paused 1.5 s, the machine clock stands still (${t1 - t0} ms)`, t1 - t0 < 1800);
   check(`resumed 1 s, it runs again (${t2 - t1} ms)`, t2 - t1 >= 900);
   check(`on fast forward 1 s, it runs ahead several seconds (${t3 - t2} ms)`, t3 - t2 >= 4000);
 
