@@ -165,9 +165,12 @@ try {
     return page.getAttribute("#control-" + id, "aria-pressed");
   };
   // The F11 presses above may still be landing: the page leaves full screen before the buttons are tried.
-  await page.waitForTimeout(300);
-  await page.evaluate(() => document.fullscreenElement ? document.exitFullscreen().catch(() => {}) : null);
-  await pressedBecomes("full", "false");
+  const leaveFullScreen = () => page.evaluate(() => document.fullscreenElement ? document.exitFullscreen().catch(() => {}) : null);
+  for (let i = 0; i < 2; ++i) {
+    await page.waitForTimeout(400);
+    await leaveFullScreen();
+    await pressedBecomes("full", "false");
+  }
   for (const id of ["pause", "fast", "mute", "help", "full"]) {
     await page.click("#control-" + id);
     const on = await pressedBecomes(id, "true");
