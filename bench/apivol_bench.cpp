@@ -166,7 +166,9 @@ const IdleCase IdleCases[] = {
     {"sociale menu", "sociale", true, "", "until EXPERIENCES SUR LA VIE SOCIALE\nwait 300\nsnap ready\n"},
 };
 
-void MeasureIdle(const IdleCase& c, bool window) {
+// `settle`, when given, acts on the waiting program before the measure (the window paused); it says
+// why it could not, or nothing.
+void MeasureIdle(const IdleCase& c, bool window, const std::function<std::string()>& settle = {}) {
   const std::string figure = std::string("idle: ") + c.name + (window ? " (window)" : " (headless)");
   if (window && xDisplay.empty()) return Failed(figure, "no virtual X server");
   std::vector<std::string> args;
@@ -182,6 +184,10 @@ void MeasureIdle(const IdleCase& c, bool window) {
   if (!ready) return Failed(figure, "the wait was never reached");
   const Run r = StartProgram(c.program, args, c.script, window, true, "3600", false);
   bench::SleepSeconds(quick ? reach + 0.2 : 2 * reach + 1);
+  if (const std::string why = settle ? settle() : ""; !why.empty()) {
+    bench::Stop(r.pid);
+    return Failed(figure, why);
+  }
   const auto before = bench::Chain(r.pid);
   const double start = bench::WallSeconds();
   bench::SleepSeconds(idleSeconds);
@@ -443,41 +449,22 @@ void MeasureKeyToScreen() {
 
 // --- Idle cost while the window is paused (its Pause key): the program held, asleep on the input.
 void MeasurePausedIdle() {
-  const std::string figure = "idle: APIVOL main menu, paused (window)";
-  if (xDisplay.empty()) return Failed(figure, "no virtual X server");
-  // As for the other idle figures: a traced run says how long the menu takes to reach, the measured
-  // run is untraced.
-  const Run first = StartProgram("APIVOL", {DosDir()}, ToMainMenu + "snap ready\n", true, true);
-  const double started = bench::WallSeconds();
-  const bool ready = bench::WaitFor([&] { return bench::Exists(first.outDir + "/ready.png"); }, 60);
-  const double reach = bench::WallSeconds() - started;
-  bench::Stop(first.pid);
-  if (!ready) return Failed(figure, "the menu was never reached");
-  const Run r = StartProgram("APIVOL", {DosDir()}, ToMainMenu, true, true, "3600", false);
-  bench::SleepSeconds(quick ? reach + 0.2 : 2 * reach + 1);
-  Display* dpy = XOpenDisplay(xDisplay.c_str());
-  XSetErrorHandler(IgnoreXError);
-  const Window w = dpy ? xclient::FindWindow(dpy, DefaultRootWindow(dpy), "APIVOL") : 0;
-  bool paused = false;
-  if (w) {
-    SendKey(dpy, w, XK_Pause);
-    paused = bench::WaitFor([&] { return xclient::WindowTitle(dpy, w).find("en pause") != std::string::npos; }, 5);
-  }
-  if (dpy) XCloseDisplay(dpy);
-  if (!paused) {
-    bench::Stop(r.pid);
-    return Failed(figure, "the window did not pause");
-  }
-  bench::SleepSeconds(0.5);
-  const auto before = bench::Chain(r.pid);
-  const double start = bench::WallSeconds();
-  bench::SleepSeconds(idleSeconds);
-  const auto after = bench::Chain(r.pid);
-  const double wall = bench::WallSeconds() - start;
-  bench::Stop(r.pid);
-  double total = 0;
-  for (const auto& [pid, p] : after) total += 100 * (p.cpu - (before.count(pid) ? before.at(pid).cpu : 0)) / wall;
-  Add(figure, Fixed(total, 2, " % of a core"), "< 0.5 %", total < 0.5);
+  IdleCase menu = IdleCases[0];
+  menu.name = "APIVOL main menu, paused";
+  MeasureIdle(menu, true, []() -> std::string {
+    Display* dpy = XOpenDisplay(xDisplay.c_str());
+    XSetErrorHandler(IgnoreXError);
+    const Window w = dpy ? xclient::FindWindow(dpy, DefaultRootWindow(dpy), "APIVOL") : 0;
+    bool paused = false;
+    if (w) {
+      SendKey(dpy, w, XK_Pause);
+      paused = bench::WaitFor([&] { return xclient::WindowTitle(dpy, w).find("en pause") != std::string::npos; }, 5);
+    }
+    if (dpy) XCloseDisplay(dpy);
+    if (!paused) return "the window did not pause";
+    bench::SleepSeconds(0.5);
+    return "";
+  });
 }
 
 #else
